@@ -1,0 +1,55 @@
+#pragma once
+#include <cstddef>
+#include <cstring>
+
+// The one way text enters a fixed char array: bounded and always terminated.
+namespace platform {
+
+// Copies at most N-1 bytes of src (null = empty) and terminates. Returns
+// false when src did not fit and was cut.
+template <std::size_t N>
+inline bool copyText(char (&dst)[N], const char* src) {
+  static_assert(N > 0, "empty field");
+  if (src == nullptr) {
+    dst[0] = '\0';
+    return true;
+  }
+  std::size_t n = 0;
+  while (n < N - 1 && src[n] != '\0') ++n;
+  std::memcpy(dst, src, n);
+  dst[n] = '\0';
+  return src[n] == '\0';
+}
+
+// Same for a pointer and size pair.
+inline bool copyText(char* dst, std::size_t size, const char* src) {
+  if (dst == nullptr || size == 0) return false;
+  if (src == nullptr) {
+    dst[0] = '\0';
+    return true;
+  }
+  std::size_t n = 0;
+  while (n < size - 1 && src[n] != '\0') ++n;
+  std::memcpy(dst, src, n);
+  dst[n] = '\0';
+  return src[n] == '\0';
+}
+
+// True when src (null counts as empty) fits an N-byte field with its terminator.
+template <std::size_t N>
+inline bool fitsText(const char* src) {
+  if (src == nullptr) return true;
+  for (std::size_t n = 0; n < N; ++n)
+    if (src[n] == '\0') return true;
+  return false;
+}
+
+// Length of a field that may arrive unterminated from a peer.
+template <std::size_t N>
+inline std::size_t fieldLength(const char (&field)[N]) {
+  std::size_t n = 0;
+  while (n < N && field[n] != '\0') ++n;
+  return n;
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#include "platform/dynamic_library.h"
+
+#include <dlfcn.h>
+
+namespace platform {
+namespace {
+thread_local std::string loadError;
+}
+
+std::unique_ptr<DynamicLibrary> DynamicLibrary::open(const std::string& path) {
+  if (path.empty()) {  // dlopen("") would hand back the program itself
+    loadError = "empty library path";
+    return nullptr;
+  }
+  // A bare name goes through the loader's search path, as on Windows.
+  void* h = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (h == nullptr) {
+    const char* e = ::dlerror();
+    loadError = e != nullptr ? e : "dlopen failed";
+    return nullptr;
+  }
+  return std::unique_ptr<DynamicLibrary>(new DynamicLibrary(h));
+}
+
+DynamicLibrary::~DynamicLibrary() {
+  if (handle_ != nullptr) ::dlclose(handle_);
+}
+
+void* DynamicLibrary::symbol(const char* name) const {
+  if (handle_ == nullptr || name == nullptr) return nullptr;
+  if (void* p = ::dlsym(handle_, name)) return p;
+  // Decorated names carry '@', which ELF linkers read as a version: our
+  // libraries store it as '$' (see export.h).
+  std::string elf(name);
+  bool decorated = false;
+  for (char& c : elf)
+    if (c == '@') c = '$', decorated = true;
+  return decorated ? ::dlsym(handle_, elf.c_str()) : nullptr;
+}
+
+std::string DynamicLibrary::lastError() { return loadError; }
+
+}  // namespace platform
+
+#include <unistd.h>
+
+namespace platform {
+std::string executableDirectory() {
+  char buf[4096];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return {};
+  std::string path(buf, static_cast<size_t>(n));
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+}  // namespace platform
