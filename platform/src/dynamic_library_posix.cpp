@@ -1,6 +1,7 @@
 #include "platform/dynamic_library.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -12,8 +13,14 @@ std::unique_ptr<DynamicLibrary> DynamicLibrary::open(const std::string& path) {
     loadError = "empty library path";
     return nullptr;
   }
-  // A bare name goes through the loader's search path, as on Windows.
-  void* h = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // A bare name is looked for beside the executable first, then through the
+  // loader's search path: the order Windows uses for the host's libraries.
+  void* h = nullptr;
+  if (path.find('/') == std::string::npos) {
+    const std::string beside = executableDirectory() + path;
+    h = ::dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL);
+  }
+  if (h == nullptr) h = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (h == nullptr) {
     const char* e = ::dlerror();
     loadError = e != nullptr ? e : "dlopen failed";
@@ -41,8 +48,6 @@ void* DynamicLibrary::symbol(const char* name) const {
 std::string DynamicLibrary::lastError() { return loadError; }
 
 }  // namespace platform
-
-#include <unistd.h>
 
 namespace platform {
 std::string executableDirectory() {
