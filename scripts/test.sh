@@ -18,6 +18,7 @@ run_preset linux
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_preset linux-asan
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_preset linux-tsan
 run_preset win32
+bash scripts/check-dlls.sh build/win32/bin
 
 if command -v clang++ >/dev/null; then
   echo "=== linux-fuzz"
