@@ -12,7 +12,8 @@ CQBComApiDto::CQBComApiDto()
 }
 
 CQBComApiDto::CQBComApiDto(const ComApiHeader& header) : CQBComApiDto() {
-  const int body = std::min(std::max<int32_t>(header.length, 0), kComMaxMessage - kComHeaderSize);
+  const int32_t length = header.length;  // a copy: the packed field is unaligned
+  const int body = std::min(std::max<int32_t>(length, 0), kComMaxMessage - kComHeaderSize);
   grow(kComHeaderSize + body);
   encodeComHeader(header, begin);
   std::memset(begin + kComHeaderSize, 0, static_cast<size_t>(body));

@@ -58,11 +58,11 @@ TEST(ComApiHeader, FieldOffsetsAndRoundTrip) {
   char bytes[31];
   velgate::encodeComHeader(h, bytes);
   const velgate::ComApiHeader back = velgate::decodeComHeader(bytes);
-  EXPECT_EQ(back.magic, velgate::kComMagic);
-  EXPECT_EQ(back.type, 0x1002);
-  EXPECT_EQ(back.length, -5);
-  EXPECT_EQ(back.time, -2);
-  EXPECT_EQ(back.channel, -1);
+  EXPECT_EQ(+back.magic, velgate::kComMagic);
+  EXPECT_EQ(+back.type, 0x1002);
+  EXPECT_EQ(+back.length, -5);
+  EXPECT_EQ(+back.time, -2);
+  EXPECT_EQ(+back.channel, -1);
 }
 
 TEST(ComApiDto, MessageFromAHeaderCarriesZeroedPayload) {

@@ -43,10 +43,10 @@ TEST_F(ComTcpClientTest, HandsOverMessagesWithTheReceivingChannel) {
   ASSERT_TRUE(server_.send(velgate_test::makeFrame(0x1001, "payload", 77) + velgate_test::makeFrame(0x1002, "", -5)));
   ASSERT_TRUE(sink_.waitFor("read", 2));
   const auto reads = sink_.events("read");
-  EXPECT_EQ(decodeComHeader(reads[0].header.data()).channel, 0);
-  EXPECT_EQ(decodeComHeader(reads[0].header.data()).type, 0x1001);
+  EXPECT_EQ(+decodeComHeader(reads[0].header.data()).channel, 0);
+  EXPECT_EQ(+decodeComHeader(reads[0].header.data()).type, 0x1001);
   EXPECT_EQ(reads[0].payload, "payload");
-  EXPECT_EQ(decodeComHeader(reads[1].header.data()).channel, 0);
+  EXPECT_EQ(+decodeComHeader(reads[1].header.data()).channel, 0);
   EXPECT_EQ(reads[1].payload, "<null>");
 }
 
@@ -56,8 +56,8 @@ TEST_F(ComTcpClientTest, FailedHeartbeatReachesTheSink) {
   client_->tcp().connect(0);  // no address: the cycle fails what is pending
   ASSERT_TRUE(sink_.waitFor("write", 1));
   const auto h = decodeComHeader(sink_.events("write")[0].header.data());
-  EXPECT_EQ(h.type, 1);
-  EXPECT_EQ(h.channel, 0);
+  EXPECT_EQ(+h.type, 1);
+  EXPECT_EQ(+h.channel, 0);
   EXPECT_EQ(sink_.events("write")[0].payload, "<null>");
 }
 
