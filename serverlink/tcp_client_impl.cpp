@@ -157,6 +157,20 @@ void CQBTcpClientImpl::refresh(bool sent) {
   if ((sent && type != 0) || (!sent && type != 1)) lastActivity = platform::wallSeconds();
 }
 
+// True when the step failed the pass; a finished DTO goes back to the user.
+bool CQBTcpClientImpl::settle(velgate::TransferStep step, CQBTcpDataTransferObject*& current, bool isRead) {
+  if (step == velgate::TransferStep::Failed) return true;
+  if (step == velgate::TransferStep::Done) {
+    CQBTcpDataTransferObject* dto = current;
+    current = nullptr;
+    if (isRead)
+      callback.onRead(0, 0, dto);
+    else
+      callback.onWrite(0, 0, dto);
+  }
+  return false;
+}
+
 void CQBTcpClientImpl::pass() {
   if (!ensureConnected()) return;
   bool failed = closeCount.load() != linkGeneration;
@@ -178,26 +192,14 @@ void CQBTcpClientImpl::pass() {
     const velgate::TransferStep step = velgate::sendOnce(
         *currentWrite, [this](const char* p, int n) { return platform::socketSend(socket, p, n); }, moved);
     if (moved > 0) refresh(true);
-    if (step == velgate::TransferStep::Failed) {
-      failed = true;
-    } else if (step == velgate::TransferStep::Done) {
-      CQBTcpDataTransferObject* dto = currentWrite;
-      currentWrite = nullptr;
-      callback.onWrite(0, 0, dto);
-    }
+    failed = settle(step, currentWrite, false);
   }
 
   if (!failed && readable == 1 && pendingRead() != nullptr) {
     const velgate::TransferStep step = velgate::receiveOnce(
         *currentRead, [this](char* p, int n) { return platform::socketRecv(socket, p, n); }, moved);
     if (moved > 0) refresh(false);
-    if (step == velgate::TransferStep::Failed) {
-      failed = true;
-    } else if (step == velgate::TransferStep::Done) {
-      CQBTcpDataTransferObject* dto = currentRead;
-      currentRead = nullptr;
-      callback.onRead(0, 0, dto);
-    }
+    failed = settle(step, currentRead, true);
   }
 
   const int64_t limit = timeOutSeconds.load();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/socket.h"
+#include "serverlink/dto_transfer.h"
 #include "serverlink/tcp_dto_queue.h"
 #include "serverlink/tcp_user_callback.h"
 
@@ -45,6 +46,7 @@ class CQBTcpClientImpl {
   void teardown();
   void closeSocket();
   void refresh(bool sent);
+  bool settle(velgate::TransferStep step, CQBTcpDataTransferObject*& current, bool isRead);
 
   platform::SocketHandle socket = platform::kInvalidSocket;
   std::atomic<int> reconnectInterval{0};

@@ -1,11 +1,8 @@
 #pragma once
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <string>
 #include <vector>
 
-#include "platform/time.h"
+#include "event_log.h"
 #include "serverlink/com_api_header.h"
 #include "serverlink/com_user_callback.h"
 
@@ -27,20 +24,9 @@ class ComRecorder : public velgate::IQBComUserCallback {
   void onWrite(const char* header, const char* payload) override { add(message("write", header, payload)); }
   void onDisconnect(int channel) override { add({"disconnect", channel, "", "", 0}); }
 
-  std::vector<Event> events(const std::string& kind) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    std::vector<Event> out;
-    for (const Event& e : events_)
-      if (e.kind == kind) out.push_back(e);
-    return out;
-  }
+  std::vector<Event> events(const std::string& kind) { return log_.events(kind); }
   bool waitFor(const std::string& kind, size_t count, int timeoutMs = 10000) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
-      size_t n = 0;
-      for (const Event& e : events_) n += e.kind == kind;
-      return n >= count;
-    });
+    return log_.waitFor(kind, count, timeoutMs);
   }
 
  private:
@@ -49,15 +35,8 @@ class ComRecorder : public velgate::IQBComUserCallback {
     return {kind, 0, std::string(header, 31),
             payload == nullptr ? std::string("<null>") : std::string(payload, static_cast<size_t>(length)), 0};
   }
-  void add(Event e) {
-    e.wallMs = platform::wallMs();
-    std::lock_guard<std::mutex> lock(mutex_);
-    events_.push_back(e);
-    changed_.notify_all();
-  }
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<Event> events_;
+  void add(Event e) { log_.add(std::move(e)); }
+  EventLog<Event> log_;
 };
 
 }  // namespace velgate_test

@@ -24,8 +24,15 @@ class TcpClientTest : public ::testing::Test {
  protected:
   TcpClientTest() : clock_(kScale, 1'800'000'000'000), scoped_(clock_) {}
   void TearDown() override {
-    client_.reset();
+    destroyClient();
     EXPECT_EQ(BufferDto::alive.load(), 0) << "DTOs leaked";
+  }
+  // Hooks on the worker read client_, so it changes only once the worker is gone.
+  void destroyClient() {
+    if (!client_) return;
+    client_->stop();
+    client_->join();
+    client_.reset();
   }
   CQBTcpClient& client() {
     if (!client_) client_ = std::make_unique<CQBTcpClient>(recorder_);
@@ -193,7 +200,7 @@ TEST_F(TcpClientTest, QueuedAndCurrentDtosAreFreedAtDestruction) {
   client().read(new BufferDto(4));
   client().write(new BufferDto(std::string("a")));
   client().write(new BufferDto(std::string("b")));
-  client_.reset();
+  destroyClient();
   EXPECT_EQ(BufferDto::alive.load(), 0);
 
   client().host("127.0.0.1", server_.port());
@@ -205,7 +212,7 @@ TEST_F(TcpClientTest, QueuedAndCurrentDtosAreFreedAtDestruction) {
   ASSERT_TRUE(server_.waitForConnections(1, 5000));
   ASSERT_TRUE(server_.send("part"));
   clock_.sleepMs(500);
-  client_.reset();
+  destroyClient();
 }
 
 TEST_F(TcpClientTest, CloseAndConnectFromAnotherThread) {
@@ -220,8 +227,10 @@ TEST_F(TcpClientTest, CloseAndConnectFromAnotherThread) {
     }
   });
   host.join();
-  ASSERT_TRUE(recorder_.waitFor("connect", 2));
-  client_.reset();
+  // The last call was a connect: the link ends up established.
+  for (int i = 0; i < 1000 && !client_->connected(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(client_->connected());
+  destroyClient();
   const auto connects = recorder_.events("connect");
   const auto disconnects = recorder_.events("disconnect");
   size_t ok = 0;
