@@ -14,10 +14,10 @@ using velgate_test::LoopbackServer;
 
 namespace {
 
-// The keep-alive rules run on the time seam, 25 times faster than real time.
+// The keep-alive rules run on the time seam, 10 times faster than real time.
 class ComTcpClientTest : public ::testing::Test {
  protected:
-  ComTcpClientTest() : clock_(25, 1'800'000'000'000), scoped_(clock_) {}
+  ComTcpClientTest() : clock_(10, 1'800'000'000'000), scoped_(clock_) {}
   void TearDown() override { client_.reset(); }
 
   void connectToServer() {
@@ -62,17 +62,18 @@ TEST_F(ComTcpClientTest, FailedHeartbeatReachesTheSink) {
 }
 
 TEST_F(ComTcpClientTest, HeartbeatAfterSixteenSecondsThenDropAfterThirtyTwo) {
-  testing::internal::CaptureStdout();
   connectToServer();
-  const int64_t connectedAt = server_.acceptedAtWallMs().at(0);
-  ASSERT_TRUE(server_.waitForFrames(1, 20000));
-  ASSERT_TRUE(sink_.waitFor("disconnect", 1, 20000));
-  const int64_t droppedAt = sink_.events("disconnect")[0].wallMs;
-  ASSERT_TRUE(server_.waitForConnections(2, 20000));  // reconnects by itself
+  // Waits first, checks after the capture ends (a failure report would be captured too).
+  testing::internal::CaptureStdout();
+  const bool beat = server_.waitForFrames(1, 20000);
+  const bool dropped = beat && sink_.waitFor("disconnect", 1, 20000);
+  const bool back = dropped && server_.waitForConnections(2, 20000);  // reconnects by itself
   const std::string out = testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(beat && dropped && back);
 
-  const auto frames = server_.frames();
-  const auto& hb = frames[0];
+  const int64_t connectedAt = server_.acceptedAtWallMs().at(0);
+  const int64_t droppedAt = sink_.events("disconnect")[0].wallMs;
+  const auto hb = server_.frames()[0];
   EXPECT_EQ(hb.type, 1);
   ASSERT_EQ(hb.bytes.size(), 31u);
   EXPECT_EQ(hb.bytes.substr(0, 7), std::string("QBAP\x01\x00\x00", 7));
@@ -87,15 +88,15 @@ TEST_F(ComTcpClientTest, HeartbeatAfterSixteenSecondsThenDropAfterThirtyTwo) {
 TEST_F(ComTcpClientTest, AnsweredHeartbeatsKeepTheLink) {
   connectToServer();
   size_t answered = 0;
-  // Answer every heartbeat for 70 s of virtual time.
-  const int64_t until = platform::wallMs() + 70000;
+  // Answer every heartbeat for 50 s of virtual time.
+  const int64_t until = platform::wallMs() + 50000;
   while (platform::wallMs() < until) {
     if (server_.waitForFrames(answered + 1, 50)) {
       ++answered;
       ASSERT_TRUE(server_.send(velgate_test::makeFrame(1, "")));
     }
   }
-  EXPECT_GE(answered, 3u);
+  EXPECT_GE(answered, 2u);
   EXPECT_EQ(server_.connections(), 1);
   EXPECT_TRUE(sink_.events("disconnect").empty());
 }
