@@ -44,8 +44,8 @@ class LoopbackServer {
 
   // Sends everything in as many send calls as the socket needs.
   bool send(const std::string& bytes);
-  // Sends bytes in pieces cut at `cuts` (ascending offsets), pausing
-  // pauseMs (real time) between pieces.
+  // Sends bytes in chunks cut at `cuts` (ascending offsets), pausing
+  // pauseMs (real time) between chunks.
   bool sendSplit(const std::string& bytes, const std::vector<size_t>& cuts, int pauseMs);
   // Drops the current client.
   void closeClient();
