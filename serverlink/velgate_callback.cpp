@@ -1,0 +1,39 @@
+#include "serverlink/velgate_callback.h"
+
+#include "serverlink/com_api_header.h"
+
+namespace velgate {
+
+QBVelgateCallback::QBVelgateCallback(VelgateHandle* h, const VelgateCallbacks& table) : handle(h), callbacks(table) {}
+
+void QBVelgateCallback::onRead(const char* header, const char* payload) {
+  if (header == nullptr) return;
+  const ComApiHeader h = decodeComHeader(header);
+  VelgateDataCallback records = nullptr;
+  switch (h.type) {
+    case kComTypeMessage:
+      if (callbacks.onMessage != nullptr) callbacks.onMessage(handle, h.length > 0 ? payload : nullptr);
+      return;
+    case kComTypeRecords:
+      records = callbacks.onRecords;
+      break;
+    case kComTypeRecordsAlt:
+      records = callbacks.onRecordsAlt;
+      break;
+    default:
+      return;
+  }
+  if (records == nullptr) return;
+  if (h.length == 0) {
+    records(handle, nullptr);
+    return;
+  }
+  if (payload == nullptr) return;
+  for (int32_t at = 0; h.length - at >= kComRecordSize; at += kComRecordSize) records(handle, payload + at);
+}
+
+void QBVelgateCallback::onDisconnect(int channel) {
+  if (callbacks.onLinkLost != nullptr) callbacks.onLinkLost(handle);
+}
+
+}  // namespace velgate
