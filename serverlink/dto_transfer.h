@@ -27,11 +27,12 @@ TransferStep receiveOnce(QBLib::CQBTcpDataTransferObject& dto, Recv&& recv, int&
   return dto.isReadDone() ? TransferStep::Done : TransferStep::Partial;
 }
 
-// Sends once from dto.head(). An empty DTO is done without a send.
+// Sends once from dto.head(), then asks the DTO's own isWriteDone. An empty
+// DTO is done without a send.
 template <typename Send>
 TransferStep sendOnce(QBLib::CQBTcpDataTransferObject& dto, Send&& send, int& moved) {
   moved = 0;
-  if (dto.isWriteDone() || dto.size() <= 0) return TransferStep::Done;
+  if (dto.size() <= 0) return TransferStep::Done;
   const int n = send(dto.head(), dto.size());
   if (n <= 0 || !dto.consumed(n)) return TransferStep::Failed;
   moved = n;

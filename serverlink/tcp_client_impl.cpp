@@ -2,6 +2,7 @@
 
 #include "platform/time.h"
 #include "serverlink/dto_transfer.h"
+#include "serverlink/tcp_client.h"
 #include "serverlink/tcp_data_transfer_object.h"
 
 namespace QBLib {
@@ -153,8 +154,11 @@ bool CQBTcpClientImpl::ensureConnected() {
 }
 
 void CQBTcpClientImpl::refresh(bool sent) {
+  // Only the three known types refresh anything.
   const int type = timeOutType.load();
-  if ((sent && type != 0) || (!sent && type != 1)) lastActivity = platform::wallSeconds();
+  const bool counts = sent ? (type == CQBTcpClient::WriteTimeOut || type == CQBTcpClient::ReadWriteTimeOut)
+                           : (type == CQBTcpClient::ReadTimeOut || type == CQBTcpClient::ReadWriteTimeOut);
+  if (counts) lastActivity = platform::wallSeconds();
 }
 
 // True when the step failed the pass; a finished DTO goes back to the user.

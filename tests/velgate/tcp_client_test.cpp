@@ -183,6 +183,35 @@ TEST_F(TcpClientTest, InactivityClockCountsOnlyReceivedBytes) {
   EXPECT_GE(recorder_.events("write").size(), 1u);
 }
 
+TEST_F(TcpClientTest, InactivityClockRefreshedOnlyByTheTrafficOfItsType) {
+  struct Case {
+    int type;
+    bool timesOut;  // with a byte received every 2 s for 24 s
+  } cases[] = {{CQBTcpClient::ReadTimeOut, false},
+               {CQBTcpClient::ReadWriteTimeOut, false},
+               {CQBTcpClient::WriteTimeOut, true},
+               {3, true}};  // no known type: nothing refreshes the clock
+  int accepted = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    TcpRecorder recorder;
+    CQBTcpClient client(recorder);
+    client.host("127.0.0.1", server_.port());
+    client.timeOut(15, static_cast<CQBTcpClient::TimeOutType>(c.type));
+    client.connect(10);
+    ASSERT_TRUE(recorder.waitFor("connect", 1));
+    ASSERT_TRUE(server_.waitForConnections(++accepted, 5000));
+    for (int i = 0; i < 12; ++i) client.read(new BufferDto(1));
+    for (int i = 0; i < 12; ++i) {
+      clock_.sleepMs(2000);
+      ASSERT_TRUE(server_.send("x"));
+    }
+    EXPECT_EQ(!recorder.events("timeout").empty(), c.timesOut);
+    client.stop();
+    client.join();
+  }
+}
+
 TEST_F(TcpClientTest, ConnectCycleFailsOnePendingDtoOfEachKind) {
   client().read(new BufferDto(4));
   client().read(new BufferDto(4));

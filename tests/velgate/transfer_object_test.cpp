@@ -97,6 +97,26 @@ TEST(TransferObject, EmptySendIsDoneWithoutACall) {
   EXPECT_EQ(calls, 0);
 }
 
+// A DTO that counts itself written after any one send still gets that send.
+class OneSendDto : public FixedDto {
+ public:
+  using FixedDto::FixedDto;
+  bool isWriteDone() override { return true; }
+};
+
+TEST(TransferObject, DoneRuleIsAskedAfterTheSend) {
+  OneSendDto d(std::string("abc"));
+  std::string wire;
+  int moved = 0;
+  auto all = [&](const char* p, int n) {
+    wire.append(p, static_cast<size_t>(n));
+    return n;
+  };
+  EXPECT_EQ(velgate::sendOnce(d, all, moved), TransferStep::Done);
+  EXPECT_EQ(wire, "abc");
+  EXPECT_EQ(moved, 3);
+}
+
 TEST(TransferObject, SendAndReceiveFailures) {
   struct Case {
     const char* name;

@@ -169,6 +169,17 @@ TEST_F(VelgateApiTest, OversizeMessageDropsTheLinkAndReconnects) {
   for (const std::string& c : hostLog.of(h)) EXPECT_NE(c.substr(0, 3), "1:x");
 }
 
+TEST_F(VelgateApiTest, RefusedLinksAreRetriedUntilTheServerAccepts) {
+  server_.setRefusing(true);
+  VelgateHandle* h = open();
+  EXPECT_EQ(QBVelgateConnect(h, "127.0.0.1", server_.port()), 0);
+  // A refused link was up for a moment: the host hears of its loss.
+  ASSERT_TRUE(hostLog.waitFor(h, "lost"));
+  server_.setRefusing(false);
+  ASSERT_TRUE(server_.waitForConnections(1, 10000));
+  sync(h);
+}
+
 TEST_F(VelgateApiTest, DisconnectStopsAndConnectStartsAfresh) {
   VelgateHandle* h = connected();
   EXPECT_EQ(QBVelgateDisconnect(h), 0);
