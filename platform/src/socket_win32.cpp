@@ -22,10 +22,12 @@ int waitFor(SocketHandle s, bool read, int timeoutMs) {
     tv.tv_usec = (timeoutMs % 1000) * 1000;
     ptv = &tv;
   }
+  // Out-of-band data shows in the exception set; counting it as readable
+  // would make the next recv block, so only writability waits watch it.
   fd_set err;
   FD_ZERO(&err);
   FD_SET(raw(s), &err);
-  int r = ::select(0, read ? &set : nullptr, read ? nullptr : &set, &err, ptv);
+  int r = ::select(0, read ? &set : nullptr, read ? nullptr : &set, read ? nullptr : &err, ptv);
   if (r == SOCKET_ERROR) return -1;
   return r > 0 ? 1 : 0;
 }
