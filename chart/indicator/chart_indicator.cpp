@@ -1,0 +1,86 @@
+#include "chart/indicator/chart_indicator.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "chart/axis/coordinate_axis.h"
+
+IQBChartIndicator::IQBChartIndicator(CQBFactory* owner, CQBCoordinateAxis* xAxis,
+                                     CQBCoordinateAxis* yAxis)
+    : xAxis_(xAxis), yAxis_(yAxis), owner_(owner) {
+  CQBCoordinateAxis::Relink(xAxis_, this);
+  CQBCoordinateAxis::Relink(yAxis_, this);
+}
+
+IQBChartIndicator::~IQBChartIndicator() {
+  // Off every list first, so that re-zooming never reaches this half-destroyed
+  // object; then the axes re-zoom, Y axis first, as RemoveIndicator would.
+  std::vector<CQBCoordinateAxis*> axes;
+  if (yAxis_) axes.push_back(yAxis_);
+  if (xAxis_ && xAxis_ != yAxis_) axes.push_back(xAxis_);
+  std::vector<CQBCoordinateAxis*> zoom;
+  for (CQBCoordinateAxis* axis : known_) {
+    if (std::find(axes.begin(), axes.end(), axis) == axes.end()) axes.push_back(axis);
+  }
+  xAxis_ = nullptr;
+  yAxis_ = nullptr;
+  for (CQBCoordinateAxis* axis : axes) {
+    if (axis->Unlist(this)) zoom.push_back(axis);
+    CQBCoordinateAxis::Relink(axis, this);
+  }
+  for (CQBCoordinateAxis* axis : zoom) axis->ZoomDependentAxes();
+}
+
+void IQBChartIndicator::SetAxis(CQBCoordinateAxis* xAxis, CQBCoordinateAxis* yAxis) {
+  CQBCoordinateAxis* oldX = xAxis_;
+  CQBCoordinateAxis* oldY = yAxis_;
+  xAxis_ = xAxis;
+  yAxis_ = yAxis;
+  CQBCoordinateAxis::Relink(oldX, this);
+  CQBCoordinateAxis::Relink(oldY, this);
+  CQBCoordinateAxis::Relink(xAxis_, this);
+  CQBCoordinateAxis::Relink(yAxis_, this);
+}
+
+void IQBChartIndicator::Update(int begin, int end) {
+  Calculate(begin, end);
+  UpdateCoordinates(begin, end);
+}
+
+bool IQBChartIndicator::GetMinMax(int begin, int end, double* max, double* min) {
+  Calculate(begin, end);
+  if (begin > end || !max || !min) return false;
+  int64_t first = begin;
+  while (first <= end && !GetData(static_cast<int>(first))) ++first;
+  if (first > end) return false;
+  MergeMinMax(max, min, static_cast<int>(first), true);
+  for (int64_t i = first; i <= end; ++i) {
+    if (GetData(static_cast<int>(i))) MergeMinMax(max, min, static_cast<int>(i), false);
+  }
+  return true;
+}
+
+CQBCoordinateAxis* IQBChartIndicator::GetXAxis() { return xAxis_; }
+
+CQBCoordinateAxis* IQBChartIndicator::GetYAxis() { return yAxis_; }
+
+void IQBChartIndicator::DetachAxis(CQBCoordinateAxis* axis) {
+  if (xAxis_ == axis) xAxis_ = nullptr;
+  if (yAxis_ == axis) yAxis_ = nullptr;
+  CQBCoordinateAxis::Relink(axis, this);
+}
+
+int IQBChartIndicator::GetCount() { return 0; }
+
+bool IQBChartIndicator::GetSourceValue(int, double&) { return false; }
+
+void IQBChartIndicator::OnIndicatorRemoved(IQBChartIndicator*) {}
+
+void IQBChartIndicator::UpdateCoordinates(int begin, int end) {
+  if (!xAxis_ || !yAxis_ || begin > end) return;
+  for (int64_t i = begin; i <= end; ++i) {
+    if (IQBChartIndicatorData* record = GetData(static_cast<int>(i))) {
+      record->UpdateCoordinates(xAxis_, yAxis_, static_cast<int>(i));
+    }
+  }
+}
