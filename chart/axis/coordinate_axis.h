@@ -24,7 +24,7 @@ class CQBCoordinateAxis {
  public:
   // Longest axis accepted, in pixels: far beyond any screen, and it bounds the
   // grid (one point per pixel at bar size 1) to a few megabytes.
-  static const int kMaxLength = 1 << 20;
+  static constexpr int kMaxLength = 1 << 20;
 
   // A length outside [1, kMaxLength] is brought into it.
   explicit CQBCoordinateAxis(int length);

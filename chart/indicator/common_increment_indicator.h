@@ -47,11 +47,19 @@ class CQBCommonIncrementIndicator : public CQBCommonIndicator<DataClass, Data> {
       if (start <= end) Recompute(end - 1);  // the newest bar may have changed
     }
 
+    // A record needs the candle at its own index: past the first try (which
+    // may ask the host for older history) the search skips to the candles
+    // and ends after them, however far the range reaches.
     int64_t first = start;
     Data computed = Data();
     for (; first <= last; ++first) {
       computed = Data();
       if (CalculateAt(static_cast<int>(first), computed)) break;
+      if (first + 1 < this->BarBegin()) {
+        first = this->BarBegin() - 1;
+      } else if (first + 1 >= this->BarEnd()) {
+        first = last;
+      }
     }
     if (first > last) return;
 
