@@ -3,7 +3,7 @@
 
 #include "chart/indicator/candle_stick_data.h"
 
-enum QBPriceType {
+enum QBPriceType : int {
   PRICE_OPEN = 0,
   PRICE_CLOSE = 1,
   PRICE_HIGH = 2,
