@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "chart/types/period_unit.h"
+#include "chart_time.h"
+
+namespace {
+
+using namespace charttest;
+
+int64_t T(int h, int m, int s = 0) { return Cst(2017, 3, 10, h, m, s); }
+
+struct HourCase {
+  const char* name;
+  std::vector<int64_t> held;
+  std::vector<int64_t> batch;
+  int first;
+  std::vector<int64_t> times;  // every bar's stamp afterwards
+};
+
+std::vector<HourCase> Cases() {
+  return {
+      {"LiveRecordJoinsItsTradingHour", {T(9, 0), T(10, 0)}, {T(10, 40)}, 2, {T(9, 0), T(10, 40)}},
+      {"LiveRecordAfterTheBreakStartsTheNextHour", {T(9, 0), T(10, 0)}, {T(13, 35)}, 2, {T(9, 0), T(10, 0), T(13, 35)}},
+      {"HoleOfTwoTradingHoursIsIgnored", {T(9, 0)}, {T(11, 0)}, 0, {T(9, 0)}},
+      {"StartsInsideAndRunsPast", {T(9, 0), T(10, 0), T(11, 0)}, {T(10, 0), T(11, 0), T(13, 30), T(14, 30)}, 2,
+       {T(9, 0), T(10, 0), T(11, 0), T(13, 30), T(14, 30)}},
+      {"ReachesIntoTheFront", {T(10, 0), T(11, 0), T(13, 30)}, {T(9, 0), T(10, 0), T(10, 30)}, -1,
+       {T(9, 0), T(10, 0), T(11, 0), T(13, 30)}},
+      {"CoversTheSeries", {T(10, 0), T(11, 0)}, {T(9, 0), T(10, 0), T(11, 0), T(13, 30)}, -1,
+       {T(9, 0), T(10, 0), T(11, 0), T(13, 30)}},
+      {"BeforeTheSeriesMergesTheSameHour", {T(13, 30), T(14, 30)}, {T(9, 0), T(10, 0), T(11, 0)}, -2,
+       {T(9, 0), T(10, 0), T(13, 30), T(14, 30)}},
+      {"BeforeTheSeriesWithAHoleIsIgnored", {T(13, 30), T(14, 30)}, {T(9, 0)}, 0, {T(13, 30), T(14, 30)}},
+      {"InsideIsIgnored", {T(9, 0), T(10, 0), T(11, 0), T(13, 30)}, {T(10, 0), T(10, 30)}, 0,
+       {T(9, 0), T(10, 0), T(11, 0), T(13, 30)}},
+      {"EmptySeriesTakesTheBatch", {}, {T(9, 0), T(10, 0)}, 0, {T(9, 0), T(10, 0)}},
+  };
+}
+
+std::ostream& operator<<(std::ostream& os, const HourCase& c) { return os << c.name; }
+
+std::vector<QBMarketData> Records(const std::vector<int64_t>& times) {
+  std::vector<QBMarketData> out;
+  for (int64_t t : times) out.push_back(Rec(t, static_cast<double>(t % 97)));
+  return out;
+}
+
+class HourRule : public ::testing::TestWithParam<HourCase> {};
+
+TEST_P(HourRule, Merges) {
+  const HourCase& c = GetParam();
+  CQBMarketSeries s("hour", UNIT_HOUR, nullptr);
+  ASSERT_TRUE(s.SetOpenCloseTime("09:00-11:30,13:30-15:00", "SHFE"));
+  Feed(s, Records(c.held));
+  EXPECT_EQ(Feed(s, Records(c.batch)), c.first);
+  EXPECT_EQ(Times(s), c.times);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HourRule, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<HourCase>& info) { return std::string(info.param.name); });
+
+TEST(HourRuleDetail, MergedFields) {
+  CQBMarketSeries s("hour", UNIT_HOUR, nullptr);
+  ASSERT_TRUE(s.SetOpenCloseTime("09:00-11:30,13:30-15:00", "SHFE"));
+  Feed(s, {Rec(T(13, 30), 10.0, 5), Rec(T(14, 30), 10.0, 6)});
+  // a live record of the last hour: close and counters from it, open kept
+  QBMarketData live = Rec(T(14, 40), 30.0, 9);
+  Feed(s, {live});
+  const QBUnitBar* last = s.GetBar(1);
+  EXPECT_EQ(last->close, 30.0);
+  EXPECT_EQ(last->open, 10.0);
+  EXPECT_EQ(last->high, 31.0);
+  EXPECT_EQ(last->volume, 9);
+  EXPECT_EQ(last->ordinal, 3);
+  // history ending in the first bar's hour: only its open and range reach it
+  QBMarketData old = Rec(T(11, 0), 2.0, 1);
+  Feed(s, {old});
+  const QBUnitBar* first = s.GetBar(0);
+  EXPECT_EQ(first->open, 2.0);
+  EXPECT_EQ(first->low, 1.0);
+  EXPECT_EQ(first->close, 10.0);
+  EXPECT_EQ(first->time, T(13, 30));
+}
+
+}  // namespace
