@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <set>
 
 #include "chart/axis/pixel_math.h"
 #include "chart/indicator/chart_indicator.h"
@@ -11,14 +13,40 @@ namespace {
 // Decimal steps of auto zoom below this are no steps at all.
 const double kTiny = 1e-10;
 
+// Every axis in existence; separate charts may live on separate threads.
+struct LiveAxes {
+  std::mutex mutex;
+  std::set<const CQBCoordinateAxis*> axes;
+};
+
+LiveAxes& Live() {
+  static LiveAxes* live = new LiveAxes;  // outlives every static destructor
+  return *live;
+}
+
 }  // namespace
 
 CQBCoordinateAxis::CQBCoordinateAxis(int length)
     : length_(std::min(std::max(length, 1), kMaxLength)) {
   RebuildCoordinates();
+  LiveAxes& live = Live();
+  std::lock_guard<std::mutex> lock(live.mutex);
+  live.axes.insert(this);
+}
+
+bool CQBCoordinateAxis::IsLive(const CQBCoordinateAxis* axis) {
+  if (!axis) return false;
+  LiveAxes& live = Live();
+  std::lock_guard<std::mutex> lock(live.mutex);
+  return live.axes.count(axis) != 0;
 }
 
 CQBCoordinateAxis::~CQBCoordinateAxis() {
+  {
+    LiveAxes& live = Live();
+    std::lock_guard<std::mutex> lock(live.mutex);
+    live.axes.erase(this);
+  }
   indicators_.clear();
   const std::vector<IQBChartIndicator*> known = known_;
   for (IQBChartIndicator* indicator : known) {

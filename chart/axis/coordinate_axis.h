@@ -29,6 +29,9 @@ class CQBCoordinateAxis {
   // A length outside [1, kMaxLength] is brought into it.
   explicit CQBCoordinateAxis(int length);
   ~CQBCoordinateAxis();
+  // Whether the pointer names an axis that exists now: the exports refuse
+  // handles of deleted axes.
+  static bool IsLive(const CQBCoordinateAxis* axis);
   CQBCoordinateAxis(const CQBCoordinateAxis&) = delete;
   CQBCoordinateAxis& operator=(const CQBCoordinateAxis&) = delete;
 

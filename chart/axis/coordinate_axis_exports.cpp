@@ -3,16 +3,25 @@
 #include "chart/axis/coordinate_axis.h"
 
 // Nothing may escape an export; a failed allocation leaves the axis as the
-// rebuild left it.
-#define QB_AXIS_GUARD(axis, fallback, body) \
-  do {                                      \
-    if (!(axis)) return fallback;           \
-    try {                                   \
-      body;                                 \
-    } catch (...) {                         \
-    }                                       \
-    return fallback;                        \
+// rebuild left it. Handles of deleted axes are refused.
+#define QB_AXIS_GUARD(axis, fallback, body)         \
+  do {                                              \
+    if (!CQBCoordinateAxis::IsLive(axis)) return fallback; \
+    try {                                           \
+      body;                                         \
+    } catch (...) {                                 \
+    }                                               \
+    return fallback;                                \
   } while (0)
+
+namespace {
+
+// Readers answer 0, 0.0 or null for a null or deleted axis.
+const CQBCoordinateAxis* Live(const CQBCoordinateAxis* axis) {
+  return CQBCoordinateAxis::IsLive(axis) ? axis : nullptr;
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -34,26 +43,26 @@ void QBCoordinateAxisScroll(CQBCoordinateAxis* axis, int deltaPixels) {
   QB_AXIS_GUARD(axis, , axis->Scroll(deltaPixels));
 }
 
-int QBCoordinateAxisGetBarSize(CQBCoordinateAxis* axis) { return axis ? axis->GetBarSize() : 0; }
+int QBCoordinateAxisGetBarSize(CQBCoordinateAxis* axis) { return Live(axis) ? axis->GetBarSize() : 0; }
 
-int QBCoordinateAxisSize(CQBCoordinateAxis* axis) { return axis ? axis->Size() : 0; }
+int QBCoordinateAxisSize(CQBCoordinateAxis* axis) { return Live(axis) ? axis->Size() : 0; }
 
-double QBCoordinateAxisGetScale(CQBCoordinateAxis* axis) { return axis ? axis->GetScale() : 0.0; }
+double QBCoordinateAxisGetScale(CQBCoordinateAxis* axis) { return Live(axis) ? axis->GetScale() : 0.0; }
 
 double QBCoordinateAxisGetValueByPx(CQBCoordinateAxis* axis, int px) {
-  return axis ? axis->ValueAtPixel(px) : 0.0;
+  return Live(axis) ? axis->ValueAtPixel(px) : 0.0;
 }
 
 int QBCoordinateAxisGetPxByValue(CQBCoordinateAxis* axis, double value) {
-  return axis ? axis->PixelOfValue(value) : 0;
+  return Live(axis) ? axis->PixelOfValue(value) : 0;
 }
 
 const QBCoordinate* QBCoordinateAxisGetCoordinate(CQBCoordinateAxis* axis, int i) {
-  return axis ? axis->CoordinateAt(i) : nullptr;
+  return Live(axis) ? axis->CoordinateAt(i) : nullptr;
 }
 
 const QBCoordinate* QBCoordinateAxisGetCoordinateByPx(CQBCoordinateAxis* axis, int px) {
-  return axis ? axis->CoordinateAtPixel(px) : nullptr;
+  return Live(axis) ? axis->CoordinateAtPixel(px) : nullptr;
 }
 
 }  // extern "C"

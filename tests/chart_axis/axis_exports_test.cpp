@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 
 #include "chart/axis/coordinate_axis.h"
 
@@ -21,6 +22,22 @@ TEST(CoordinateAxisExports, NullAxisIsIgnored) {
   EXPECT_EQ(QBCoordinateAxisGetPxByValue(nullptr, 5.0), 0);
   EXPECT_EQ(QBCoordinateAxisGetCoordinate(nullptr, 0), nullptr);
   EXPECT_EQ(QBCoordinateAxisGetCoordinateByPx(nullptr, 0), nullptr);
+}
+
+TEST(CoordinateAxisExports, DeletedAxisIsIgnored) {
+  CQBCoordinateAxis* axis = new CQBCoordinateAxis(100);
+  EXPECT_TRUE(CQBCoordinateAxis::IsLive(axis));
+  const uintptr_t stale = reinterpret_cast<uintptr_t>(axis);  // the host's stale handle
+  delete axis;
+  CQBCoordinateAxis* gone = reinterpret_cast<CQBCoordinateAxis*>(stale);
+  EXPECT_FALSE(CQBCoordinateAxis::IsLive(gone));
+  QBCoordinateAxisScroll(gone, 10);
+  QBCoordinateAxisSetLength(gone, 10);
+  QBCoordinateAxisSetAutoZoom(gone);
+  EXPECT_EQ(QBCoordinateAxisSize(gone), 0);
+  EXPECT_EQ(QBCoordinateAxisGetScale(gone), 0.0);
+  EXPECT_EQ(QBCoordinateAxisGetCoordinate(gone, 0), nullptr);
+  EXPECT_EQ(QBCoordinateAxisGetCoordinateByPx(gone, 0), nullptr);
 }
 
 TEST(CoordinateAxisExports, ReachTheAxis) {
