@@ -27,7 +27,7 @@ TEST(CoordinateAxisExports, NullAxisIsIgnored) {
 TEST(CoordinateAxisExports, DeletedAxisIsIgnored) {
   CQBCoordinateAxis* axis = new CQBCoordinateAxis(100);
   EXPECT_TRUE(CQBCoordinateAxis::IsLive(axis));
-  const uintptr_t stale = reinterpret_cast<uintptr_t>(axis);  // the host's stale handle
+  volatile uintptr_t stale = reinterpret_cast<uintptr_t>(axis);  // the host's stale handle
   delete axis;
   CQBCoordinateAxis* gone = reinterpret_cast<CQBCoordinateAxis*>(stale);
   EXPECT_FALSE(CQBCoordinateAxis::IsLive(gone));
