@@ -154,21 +154,24 @@ TEST(CoordinateAxisMapping, PixelSaturatesAndNaNGivesZero) {
   EXPECT_DOUBLE_EQ(axis.ValueAtPixel(INT_MIN), -2147483648.0 + 20.0 - 30.0);
 }
 
+// index -100 stands for "no point".
+void ExpectPointIndex(const QBCoordinate* p, int index, int64_t asked) {
+  if (index == -100) {
+    EXPECT_EQ(p, nullptr) << asked;
+  } else if (p == nullptr) {
+    ADD_FAILURE() << "no point for " << asked;
+  } else {
+    EXPECT_EQ(p->index, index) << asked;
+  }
+}
+
 TEST(CoordinateAxisLookup, CoordinateAtPosition) {
   CQBCoordinateAxis axis(100);
   struct Case {
     int64_t position;
     int index;  // -100: null
   } cases[] = {{0, 0}, {3, 3}, {-1, 3}, {INT_MIN, 3}, {4, -100}, {INT_MAX, -100}};
-  for (const Case& c : cases) {
-    const QBCoordinate* p = axis.CoordinateAt(c.position);
-    if (c.index == -100) {
-      EXPECT_EQ(p, nullptr) << c.position;
-    } else {
-      ASSERT_NE(p, nullptr) << c.position;
-      EXPECT_EQ(p->index, c.index) << c.position;
-    }
-  }
+  for (const Case& c : cases) ExpectPointIndex(axis.CoordinateAt(c.position), c.index, c.position);
 }
 
 TEST(CoordinateAxisLookup, CoordinateByPixel) {
@@ -178,15 +181,7 @@ TEST(CoordinateAxisLookup, CoordinateByPixel) {
     int index;  // -100: null
   } cases[] = {{-44, 0}, {0, 0}, {14, 0}, {15, 1}, {44, 1}, {45, 2}, {74, 2}, {75, 3},
                {104, 3}, {105, -100}, {-45, 3}, {-1000, 3}, {INT_MAX, -100}, {INT_MIN, 3}};
-  for (const Case& c : cases) {
-    const QBCoordinate* p = axis.CoordinateAtPixel(c.px);
-    if (c.index == -100) {
-      EXPECT_EQ(p, nullptr) << c.px;
-    } else {
-      ASSERT_NE(p, nullptr) << c.px;
-      EXPECT_EQ(p->index, c.index) << c.px;
-    }
-  }
+  for (const Case& c : cases) ExpectPointIndex(axis.CoordinateAtPixel(c.px), c.index, c.px);
 }
 
 // An indicator whose values over the X axis' visible range are lo and hi.
