@@ -76,7 +76,9 @@ TEST_P(PeriodRule, Merges) {
     days.push_back(s.GetBar(i)->tradingDay);
     ordinals.push_back(s.GetBar(i)->ordinal);
   }
-  if (!c.days.empty()) EXPECT_EQ(days, c.days);
+  if (!c.days.empty()) {
+    EXPECT_EQ(days, c.days);
+  }
   EXPECT_EQ(ordinals, c.ordinals);
 }
 
