@@ -49,6 +49,11 @@ CQBFactory::~CQBFactory() {
     return nullptr;
   });
   while (!axes_.empty()) DeleteAxis(axes_.begin()->first);
+  // Indicators of other factories may take these as their sources.
+  for (auto& own : indicators_)
+    for (CQBFactory* other : QBFactoryList())
+      if (other != this)
+        for (auto& listed : other->indicators_) listed->OnIndicatorRemoved(own.get());
   // Newest first: later indicators may read the candlestick's candles.
   candleStick_ = nullptr;
   while (!indicators_.empty()) indicators_.pop_back();
