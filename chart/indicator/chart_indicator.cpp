@@ -1,6 +1,5 @@
 #include "chart/indicator/chart_indicator.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "chart/axis/coordinate_axis.h"
@@ -13,18 +12,23 @@ IQBChartIndicator::IQBChartIndicator(CQBFactory* owner, CQBCoordinateAxis* xAxis
 }
 
 IQBChartIndicator::~IQBChartIndicator() {
-  // Off every list first, so that re-zooming never reaches this half-destroyed
-  // object; then the axes re-zoom, Y axis first, as RemoveIndicator would.
-  std::vector<CQBCoordinateAxis*> axes;
-  if (yAxis_) axes.push_back(yAxis_);
-  if (xAxis_ && xAxis_ != yAxis_) axes.push_back(xAxis_);
+  // As RemoveIndicator on the Y axis and then on the X axis, but every list
+  // lets go of this half-destroyed object before any axis re-zooms.
   std::vector<CQBCoordinateAxis*> zoom;
-  for (CQBCoordinateAxis* axis : known_) {
-    if (std::find(axes.begin(), axes.end(), axis) == axes.end()) axes.push_back(axis);
+  CQBCoordinateAxis* x = xAxis_;
+  if (CQBCoordinateAxis* y = yAxis_) {
+    if (y->Unlist(this) && x == y) x = nullptr;  // detaching forgets both
+    zoom.push_back(y);
+  }
+  if (x) {
+    x->Unlist(this);
+    zoom.push_back(x);
   }
   xAxis_ = nullptr;
   yAxis_ = nullptr;
-  for (CQBCoordinateAxis* axis : axes) {
+  // Axes it was given before SetAxis may still list it.
+  const std::vector<CQBCoordinateAxis*> known = known_;
+  for (CQBCoordinateAxis* axis : known) {
     if (axis->Unlist(this)) zoom.push_back(axis);
     CQBCoordinateAxis::Relink(axis, this);
   }

@@ -54,7 +54,8 @@ class CQBCommonAccumulationIndicator : public CQBCommonIndicator<DataClass, Data
     const int64_t count = static_cast<int64_t>(run.size());
     if (has && (start > end || start + count < begin)) {
       // The run would leave a gap beside the stored records: it replaces them.
-      this->Clear();
+      records.clear();
+      this->offset_ = 0;
     }
     if (records.empty()) {
       this->offset_ = static_cast<int>(-start);

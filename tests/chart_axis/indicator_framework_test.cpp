@@ -212,6 +212,14 @@ TEST_F(AccumulationFixture, AFailureStoresNothingOfTheRun) {
   EXPECT_EQ(ValueOf(sum, 2).value, 3.0);
 }
 
+TEST_F(AccumulationFixture, ARunThatCannotJoinTheRecordsReplacesThem) {
+  sum.Calculate(0, 9);
+  bars.FillCount(20, 5);  // candles 20..24 only
+  sum.Calculate(0, 0);
+  ExpectRun(sum, 20, 25);
+  EXPECT_EQ(ValueOf(sum, 20).value, 20.0);
+}
+
 TEST_F(AccumulationFixture, NoCandlesNoRecords) {
   TestBars none;
   TestRunningSumIndicator empty(&none);
