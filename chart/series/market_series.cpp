@@ -39,6 +39,9 @@ bool CQBMarketSeries::MergeMarketData(const QBMarketData* records, int count, in
       if (sessions_.Empty()) return false;
       if (!sessions_.IsInSession(r.time) || !sessions_.IsInSession(r.tradingDay)) continue;
     }
+    // The rules rely on oldest-first batches: a record older than the one
+    // before it would land out of order.
+    if (!batch.empty() && r.time < batch.back().time) continue;
     batch.push_back(r);
   }
   if (batch.empty()) return true;

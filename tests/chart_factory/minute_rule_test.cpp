@@ -73,6 +73,7 @@ std::vector<MinuteCase> Cases() {
       {"BatchRunningPastTheEnd", kDay, plain, Minutes(T(9, 50), T(10, 10), 10), 41, 0, 35, T(9, 30), T(10, 10, 10)},
       {"BatchInsideIsIgnored", kDay, plain, Minutes(T(9, 40), T(9, 50)), 36, 0, 0, T(9, 30), T(10, 5)},
       {"EmptySeriesTakesTheBatch", kDay, {}, Minutes(T(9, 0), T(9, 9)), 10, 0, 0, T(9, 0), T(9, 9)},
+      {"RecordsOutOfOrderAreDropped", kDay, plain, {Rec(T(10, 6)), Rec(T(9, 0)), Rec(T(10, 7))}, 38, 0, 36, T(9, 30), T(10, 7)},
       {"OnlyOutOfSessionRecordsChangeNothing", kDay, plain, {Rec(T(12, 0)), Rec(T(15, 0))}, 36, 0, 0, T(9, 30), T(10, 5)},
   };
 }
