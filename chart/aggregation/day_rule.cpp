@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "chart/aggregation/bar_merge.h"
 #include "chart/series/calendar_keys.h"
 #include "chart/series/market_series.h"
 #include "chart/types/trading_time.h"
@@ -11,31 +12,14 @@ namespace {
 
 int64_t DayOf(int64_t tradingDay) { return QBTradingDayNumber(tradingDay); }
 
-// A newer-or-equal record updates the bar's close and counters.
-void MergeLive(QBUnitBar& bar, const QBMarketData& r) {
-  if (r.time >= bar.time) {
-    bar.close = r.close;
-    bar.volume = r.volume;
-    bar.position = r.position;
-  }
-  bar.high = std::max(bar.high, r.high);
-  bar.low = std::min(bar.low, r.low);
-  bar.time = std::max(bar.time, r.time);
-}
-
-// Both sides count: the open from the older, the rest from the newer.
-void MergeFull(QBUnitBar& bar, const QBMarketData& r) {
-  bool older = r.time < bar.time;
-  if (older) {
+// A newer-or-equal record brings the close and counters; a full merge also
+// takes the open of an older record.
+void MergeDayRecord(QBUnitBar& bar, const QBMarketData& r, bool full) {
+  if (r.time >= bar.time)
+    QBTakeCloseAndCounts(bar, r);
+  else if (full)
     bar.open = r.open;
-  } else {
-    bar.close = r.close;
-    bar.volume = r.volume;
-    bar.position = r.position;
-  }
-  bar.high = std::max(bar.high, r.high);
-  bar.low = std::min(bar.low, r.low);
-  bar.time = std::max(bar.time, r.time);
+  QBWidenBar(bar, r);
 }
 
 }  // namespace
@@ -64,7 +48,7 @@ void CQBMarketSeries::MergeDay(const Batch& batch, int* first) {
       if (!bars_.empty()) {
         int64_t last = DayOf(bars_.back().tradingDay);
         if (DayOf(r.tradingDay) == last) {
-          MergeLive(bars_.back(), r);
+          MergeDayRecord(bars_.back(), r, false);
           continue;
         }
         if (DayOf(r.tradingDay) < last) continue;
@@ -81,7 +65,7 @@ void CQBMarketSeries::MergeDay(const Batch& batch, int* first) {
       const QBMarketData& r = batch[i];
       int64_t head = DayOf(bars_.front().tradingDay);
       if (DayOf(r.tradingDay) == head)
-        MergeFull(bars_.front(), r);
+        MergeDayRecord(bars_.front(), r, true);
       else if (DayOf(r.tradingDay) < head)
         Prepend(QBMakeBar(r, 0));
     }

@@ -1,10 +1,10 @@
 // Trading-hour bars: a record joins the bar of its trading hour (ordinal) on
 // the same trading day, else starts a new one; history goes in front or past
-// the end. A hole of more than one trading hour beside the same trading
-// day's bars makes the batch void.
+// the end.
 
 #include <algorithm>
 
+#include "chart/aggregation/bar_merge.h"
 #include "chart/series/calendar_keys.h"
 #include "chart/series/market_series.h"
 #include "chart/types/period_unit.h"
@@ -19,31 +19,15 @@ int64_t HourOf(int64_t t) { return QBFloorDiv(t, 3600); }
 void CQBMarketSeries::MergeHour(const Batch& batch, int* first) {
   const QBMarketData& r0 = batch.front();
   const QBMarketData& rN = batch.back();
-  if (!bars_.empty()) {
-    const QBUnitBar& F = bars_.front();
-    const QBUnitBar& L = bars_.back();
-    if (r0.time > L.time) {
-      if (IsSameTradingDay(r0.tradingDay, L.tradingDay) &&
-          IntradayOrdinal(r0.time, UNIT_HOUR) - IntradayOrdinal(L.time, UNIT_HOUR) > 1)
-        return;
-    } else if (rN.time < F.time) {
-      if (IsSameTradingDay(rN.tradingDay, F.tradingDay) &&
-          IntradayOrdinal(F.time, UNIT_HOUR) - IntradayOrdinal(rN.time, UNIT_HOUR) > 1)
-        return;
-    }
-  }
+  if (LeavesHole(batch)) return;
 
   if (bars_.empty() || r0.time >= bars_.back().time) {
     size_t from = 0;
     if (!bars_.empty()) {
       QBUnitBar& L = bars_.back();
       if (IsSameTradingDay(r0.tradingDay, L.tradingDay) && IntradayOrdinal(r0.time, UNIT_HOUR) == L.ordinal) {
-        L.close = r0.close;
-        L.volume = r0.volume;
-        L.position = r0.position;
-        L.high = std::max(L.high, r0.high);
-        L.low = std::min(L.low, r0.low);
-        L.time = std::max(L.time, r0.time);
+        QBTakeCloseAndCounts(L, r0);
+        QBWidenBar(L, r0);
         from = 1;
       }
     }
@@ -74,8 +58,9 @@ void CQBMarketSeries::MergeHour(const Batch& batch, int* first) {
     QBUnitBar& F = bars_.front();
     if (IsSameTradingDay(rN.tradingDay, F.tradingDay) && IntradayOrdinal(rN.time, UNIT_HOUR) == F.ordinal) {
       F.open = rN.open;
-      F.high = std::max(F.high, rN.high);
-      F.low = std::min(F.low, rN.low);
+      int64_t kept = F.time;
+      QBWidenBar(F, rN);
+      F.time = kept;  // the rest stays
       --end;
     }
     for (size_t i = end; i-- > 0;) Prepend(IntradayBar(batch[i]));

@@ -1,10 +1,9 @@
 // Minute bars: live records replace or follow the newest bar; history
-// batches go in front, around or past the held bars. A batch that would leave
-// a hole of more than one trading minute beside the same trading day's bars
-// is ignored; the gap counts trading minutes, so session breaks are no hole.
+// batches go in front, around or past the held bars.
 
 #include <algorithm>
 
+#include "chart/aggregation/bar_merge.h"
 #include "chart/series/calendar_keys.h"
 #include "chart/series/market_series.h"
 #include "chart/types/period_unit.h"
@@ -15,17 +14,13 @@ namespace {
 int64_t MinuteOf(int64_t t) { return QBFloorDiv(t, 60); }
 
 void MergeInto(QBUnitBar& bar, const QBMarketData& r) {
-  bool newer = r.time > bar.time;
-  bar.high = std::max(bar.high, r.high);
-  bar.low = std::min(bar.low, r.low);
+  if (r.time > bar.time)
+    bar.close = r.close;
+  else
+    bar.open = r.open;
   bar.volume = std::max(bar.volume, r.volume);
   bar.position = std::max(bar.position, r.position);
-  if (newer) {
-    bar.close = r.close;
-    bar.time = r.time;
-  } else {
-    bar.open = r.open;
-  }
+  QBWidenBar(bar, r);
 }
 
 }  // namespace
@@ -33,19 +28,7 @@ void MergeInto(QBUnitBar& bar, const QBMarketData& r) {
 void CQBMarketSeries::MergeMinute(const Batch& batch, int* first) {
   const QBMarketData& r0 = batch.front();
   const QBMarketData& rN = batch.back();
-  if (!bars_.empty()) {
-    const QBUnitBar& F = bars_.front();
-    const QBUnitBar& L = bars_.back();
-    if (r0.time > L.time) {
-      if (IsSameTradingDay(r0.tradingDay, L.tradingDay) &&
-          IntradayOrdinal(r0.time, UNIT_MINUTE) - IntradayOrdinal(L.time, UNIT_MINUTE) > 1)
-        return;
-    } else if (rN.time < F.time) {
-      if (IsSameTradingDay(rN.tradingDay, F.tradingDay) &&
-          IntradayOrdinal(F.time, UNIT_MINUTE) - IntradayOrdinal(rN.time, UNIT_MINUTE) > 1)
-        return;
-    }
-  }
+  if (LeavesHole(batch)) return;
 
   if (bars_.empty() || MinuteOf(r0.time) >= MinuteOf(bars_.back().time)) {
     size_t from = 0;

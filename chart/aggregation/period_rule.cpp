@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "chart/aggregation/bar_merge.h"
 #include "chart/series/calendar_keys.h"
 #include "chart/series/market_series.h"
 #include "chart/types/trading_time.h"
@@ -57,9 +58,7 @@ void CQBMarketSeries::MergeIntoPeriodBar(QBUnitBar& bar, const QBMarketData& r) 
     bar.position = Saturate(static_cast<int64_t>(bar.position) + r.position - lastPosition_);
     KeepCumulative(r);
   }
-  bar.high = std::max(bar.high, r.high);
-  bar.low = std::min(bar.low, r.low);
-  bar.time = std::max(bar.time, r.time);
+  QBWidenBar(bar, r);
 }
 
 void CQBMarketSeries::MergePeriod(const Batch& batch, int* first, Period period) {

@@ -63,6 +63,7 @@ class CQBMarketSeries {
   void MergeYear(const Batch& batch, int* first);
 
   // Shared steps of the rules.
+  bool LeavesHole(const Batch& batch) const;
   int AfterLast() const { return Size() - base_; }
   int FirstIndex() const { return -base_; }
   void Append(const QBUnitBar& bar) { bars_.push_back(bar); }

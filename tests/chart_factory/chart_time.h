@@ -69,4 +69,19 @@ inline std::vector<int64_t> Times(CQBMarketSeries& s) {
   return out;
 }
 
+// Trading-day stamps and ordinals of all bars, oldest first.
+struct DaysAndOrdinals {
+  std::vector<int64_t> days;
+  std::vector<int32_t> ordinals;
+};
+
+inline DaysAndOrdinals Keys(CQBMarketSeries& s) {
+  DaysAndOrdinals out;
+  for (int i = s.BeginIndex(); i < s.EndIndex(); ++i) {
+    out.days.push_back(s.GetBar(i)->tradingDay);
+    out.ordinals.push_back(s.GetBar(i)->ordinal);
+  }
+  return out;
+}
+
 }  // namespace charttest

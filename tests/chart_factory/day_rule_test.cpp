@@ -63,14 +63,9 @@ TEST_P(DayRule, Merges) {
   CQBMarketSeries s("day", UNIT_DAY, nullptr);
   Feed(s, c.held);
   EXPECT_EQ(Feed(s, c.batch), c.first);
-  std::vector<int64_t> days;
-  std::vector<int32_t> ordinals;
-  for (int i = s.BeginIndex(); i < s.EndIndex(); ++i) {
-    days.push_back(s.GetBar(i)->tradingDay);
-    ordinals.push_back(s.GetBar(i)->ordinal);
-  }
-  EXPECT_EQ(days, c.days);
-  EXPECT_EQ(ordinals, c.ordinals);
+  DaysAndOrdinals keys = Keys(s);
+  EXPECT_EQ(keys.days, c.days);
+  EXPECT_EQ(keys.ordinals, c.ordinals);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DayRule, ::testing::ValuesIn(Cases()),

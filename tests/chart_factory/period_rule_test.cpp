@@ -70,16 +70,11 @@ TEST_P(PeriodRule, Merges) {
   CQBMarketSeries s("period", c.unit, nullptr);
   Feed(s, c.held);
   EXPECT_EQ(Feed(s, c.batch), c.first);
-  std::vector<int64_t> days;
-  std::vector<int32_t> ordinals;
-  for (int i = s.BeginIndex(); i < s.EndIndex(); ++i) {
-    days.push_back(s.GetBar(i)->tradingDay);
-    ordinals.push_back(s.GetBar(i)->ordinal);
-  }
+  DaysAndOrdinals keys = Keys(s);
   if (!c.days.empty()) {
-    EXPECT_EQ(days, c.days);
+    EXPECT_EQ(keys.days, c.days);
   }
-  EXPECT_EQ(ordinals, c.ordinals);
+  EXPECT_EQ(keys.ordinals, c.ordinals);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PeriodRule, ::testing::ValuesIn(Cases()),
