@@ -3,6 +3,7 @@
 // by plain arithmetic so they do not depend on the pinned zone.
 
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #include "chart/series/market_series.h"
@@ -68,6 +69,21 @@ inline std::vector<int64_t> Times(CQBMarketSeries& s) {
   for (int i = s.BeginIndex(); i < s.EndIndex(); ++i) out.push_back(s.GetBar(i)->time);
   return out;
 }
+
+// The values of a bar, compared in one go.
+struct Ohlcv {
+  double open, high, low, close;
+  int32_t volume;
+  bool operator==(const Ohlcv& o) const {
+    return open == o.open && high == o.high && low == o.low && close == o.close && volume == o.volume;
+  }
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Ohlcv& v) {
+  return os << "o" << v.open << " h" << v.high << " l" << v.low << " c" << v.close << " v" << v.volume;
+}
+
+inline Ohlcv Of(const QBUnitBar* b) { return Ohlcv{b->open, b->high, b->low, b->close, b->volume}; }
 
 // Trading-day stamps and ordinals of all bars, oldest first.
 struct DaysAndOrdinals {

@@ -79,19 +79,13 @@ TEST(DayRuleDetail, LiveRecordUpdatesTheLastBar) {
   Feed(s, {live});
   ASSERT_EQ(s.Size(), 2);
   const QBUnitBar* bar = s.GetBar(1);
-  EXPECT_EQ(bar->open, 10.0);
-  EXPECT_EQ(bar->close, 14.0);
-  EXPECT_EQ(bar->high, 15.0);
-  EXPECT_EQ(bar->low, 9.0);
-  EXPECT_EQ(bar->volume, 250);
+  EXPECT_EQ(Of(bar), (Ohlcv{10.0, 15.0, 9.0, 14.0, 250}));
   EXPECT_EQ(bar->position, 77);
   EXPECT_EQ(bar->time, live.time);
   EXPECT_EQ(bar->tradingDay, Cst(2017, 3, 10, 9));  // kept from the first record
   // an older record of the day only widens the range
   Feed(s, {Rec(Cst(2017, 3, 10, 9, 2), 20.0, 1, Cst(2017, 3, 10, 9))});
-  bar = s.GetBar(1);
-  EXPECT_EQ(bar->close, 14.0);
-  EXPECT_EQ(bar->high, 21.0);
+  EXPECT_EQ(Of(s.GetBar(1)), (Ohlcv{10.0, 21.0, 9.0, 14.0, 250}));
 }
 
 TEST(DayRuleDetail, TradingDayIsTakenAtUtcPlus8InAnyZone) {

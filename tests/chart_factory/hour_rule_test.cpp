@@ -68,20 +68,13 @@ TEST(HourRuleDetail, MergedFields) {
   // a live record of the last hour: close and counters from it, open kept
   QBMarketData live = Rec(T(14, 40), 30.0, 9);
   Feed(s, {live});
-  const QBUnitBar* last = s.GetBar(1);
-  EXPECT_EQ(last->close, 30.0);
-  EXPECT_EQ(last->open, 10.0);
-  EXPECT_EQ(last->high, 31.0);
-  EXPECT_EQ(last->volume, 9);
-  EXPECT_EQ(last->ordinal, 3);
+  EXPECT_EQ(Of(s.GetBar(1)), (Ohlcv{10.0, 31.0, 9.0, 30.0, 9}));
+  EXPECT_EQ(s.GetBar(1)->ordinal, 3);
   // history ending in the first bar's hour: only its open and range reach it
   QBMarketData old = Rec(T(11, 0), 2.0, 1);
   Feed(s, {old});
-  const QBUnitBar* first = s.GetBar(0);
-  EXPECT_EQ(first->open, 2.0);
-  EXPECT_EQ(first->low, 1.0);
-  EXPECT_EQ(first->close, 10.0);
-  EXPECT_EQ(first->time, T(13, 30));
+  EXPECT_EQ(Of(s.GetBar(0)), (Ohlcv{2.0, 11.0, 1.0, 10.0, 5}));
+  EXPECT_EQ(s.GetBar(0)->time, T(13, 30));
 }
 
 }  // namespace
