@@ -279,7 +279,9 @@ bool CQBCandleStickIndicator::RebuildCandles(int first, int count, int* a, int* 
 
   // Append. Each range holds its own bar u, so u advances every round; ranges
   // start no earlier than the end of the candle before them.
-  const int64_t limit = static_cast<int64_t>(first) + count;
+  // Up to the batch's end, and at least to the newest bar: a batch that
+  // covers the series may append more bars than it brought records for.
+  const int64_t limit = std::max(static_cast<int64_t>(first) + count, static_cast<int64_t>(series_->EndIndex()));
   int64_t u = 0;
   {
     const CQBCandleStickIndicatorData& newest = candles_.back();

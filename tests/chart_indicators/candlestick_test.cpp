@@ -56,6 +56,10 @@ std::vector<CandleCase> Cases() {
       // when that count exceeds the last one of the day before.
       {"MinuteCandleNeverSpansTwoDays", UNIT_MINUTE, 5, twoDays,
        {{0, 1, 3, 4, 0, 300}, {3, 4, 8, 9, 3, 800}}},
+      {"HourPeriodTwo", UNIT_HOUR, 2,
+       {Bar(Cst(2017, 3, 10, 9, 10), 1, 10), Bar(Cst(2017, 3, 10, 10, 10), 2, 30), Bar(Cst(2017, 3, 10, 11, 10), 3, 60),
+        Bar(Cst(2017, 3, 10, 14, 10), 4, 100)},
+       {{0, 1, 2, 3, 0, 30}, {2, 3, 4, 5, 2, 70}}},
       {"DayPeriodFiveCutAtTheYear", UNIT_DAY, 5,
        Days({Cst(2016, 12, 28, 10), Cst(2016, 12, 29, 10), Cst(2016, 12, 30, 10), Cst(2017, 1, 3, 10),
              Cst(2017, 1, 4, 10), Cst(2017, 1, 5, 10), Cst(2017, 1, 6, 10), Cst(2017, 1, 9, 10)}),
@@ -162,6 +166,19 @@ TEST_F(CandleStickTest, OlderBarsArePrependedAsCandles) {
   EXPECT_EQ(QBIndicatorGetCandlestickData(cs, -2)->volume, 30);
   EXPECT_EQ(QBIndicatorGetCandlestickData(cs, -1)->volume, 10);
   EXPECT_EQ(QBIndicatorGetCandlestickData(cs, 0)->volume, 10);
+}
+
+// A batch around the series brings fewer records than the bars it adds at
+// the end: every new bar still gets its candle.
+TEST_F(CandleStickTest, ABatchAroundTheSeriesGetsCandlesAtBothEnds) {
+  CQBFactory* f = Make(1, UNIT_MINUTE);
+  Feed(f, Minutes({30, 31, 32, 33, 34, 35}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}), UNIT_MINUTE);
+  Feed(f, Minutes({28, 29, 36, 37, 38}, {7, 8, 9, 10, 11}, {1, 1, 7, 8, 9}), UNIT_MINUTE);
+  IQBChartIndicator* cs = Candles(f);
+  EXPECT_EQ(QBIndicatorGetBeginIndex(cs), -2);
+  ASSERT_EQ(QBIndicatorGetLastIndex(cs), 8);
+  EXPECT_DOUBLE_EQ(QBIndicatorGetCandlestickData(cs, 8)->close, 11);
+  EXPECT_DOUBLE_EQ(QBIndicatorGetCandlestickData(cs, -2)->close, 7);
 }
 
 // The newest candle sits on the last point of the first X axis; a new X
