@@ -168,6 +168,24 @@ TEST_F(CandleStickTest, OlderBarsArePrependedAsCandles) {
   EXPECT_EQ(QBIndicatorGetCandlestickData(cs, 0)->volume, 10);
 }
 
+// A period change regroups every bar, and the indicators follow the new
+// candles.
+TEST_F(CandleStickTest, PeriodChangeRegroupsTheCandles) {
+  CQBFactory* f = Make(1, UNIT_MINUTE);
+  CQBCoordinateAxis* x = QBCoordinateAxisCreate(f, 100);
+  IQBChartIndicator* ma = QBIndicatorCreateMovingAverage(f, x, QBCoordinateAxisCreate(f, 100), 2, PRICE_CLOSE, nullptr);
+  Feed(f, Minutes({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+       UNIT_MINUTE);
+  IQBChartIndicator* cs = Candles(f);
+  EXPECT_EQ(QBIndicatorGetLastIndex(cs) - QBIndicatorGetBeginIndex(cs), 9);
+  QBSetFactoryPreiodUnit(f, 5, UNIT_MINUTE);
+  EXPECT_EQ(QBIndicatorGetBeginIndex(cs), 2);
+  EXPECT_EQ(QBIndicatorGetLastIndex(cs), 3);
+  EXPECT_DOUBLE_EQ(QBIndicatorGetCandlestickData(cs, 3)->close, 10);
+  ASSERT_NE(QBIndicatorGetMovingAverage(ma, 3), nullptr);
+  EXPECT_DOUBLE_EQ(QBIndicatorGetMovingAverage(ma, 3)->value, 7.5);
+}
+
 // A batch around the series brings fewer records than the bars it adds at
 // the end: every new bar still gets its candle.
 TEST_F(CandleStickTest, ABatchAroundTheSeriesGetsCandlesAtBothEnds) {
