@@ -7,6 +7,7 @@
 #include "chart/series/series_store.h"
 #include "chart/types/period_unit.h"
 #include "chart_time.h"
+#include "local_zone.h"
 
 namespace {
 
@@ -47,12 +48,19 @@ struct BoundCase {
 
 class Bounds : public ::testing::TestWithParam<BoundCase> {};
 
-TEST_P(Bounds, BothStampsInside1980To2050) {
+void CheckBounds(const BoundCase& c) {
   CQBMarketSeries s("b", UNIT_DAY, nullptr);
-  QBMarketData r = Rec(GetParam().time, 1.0, 1, GetParam().tradingDay);
+  QBMarketData r = Rec(c.time, 1.0, 1, c.tradingDay);
   int first = 0;
   EXPECT_TRUE(s.MergeMarketData(&r, 1, &first));
-  EXPECT_EQ(s.Size(), GetParam().kept ? 1 : 0);
+  EXPECT_EQ(s.Size(), c.kept ? 1 : 0);
+}
+
+TEST_P(Bounds, BothStampsInside1980To2050) { CheckBounds(GetParam()); }
+
+TEST_P(Bounds, WestOfUtcPlus8) {
+  qbtest::ScopedLocalZone zone(qbtest::kWestZone);
+  CheckBounds(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Bounds,
