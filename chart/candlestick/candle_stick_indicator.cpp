@@ -34,6 +34,10 @@ int64_t OneYearBack(int64_t t) {
   return t - 365 * kQBSecondsPerDay;
 }
 
+// Weeks counted from the Monday 1970-01-05 (day 4), each starting where
+// IsSameWeek starts the week of the stamp.
+int64_t WeekNumber(int64_t t) { return QBFloorDiv(QBTradingDayNumber(QBWeekStart(t)) - 4, 7); }
+
 }  // namespace
 
 CQBCandleStickIndicator::CQBCandleStickIndicator(CQBFactory* factory, CQBMarketSeries* series)
@@ -140,9 +144,20 @@ bool CQBCandleStickIndicator::SameCandle(Belongs rule, const QBUnitBar& bar, con
     case Belongs::Calendar:
       return QBLocalYear(bar.tradingDay) == QBLocalYear(own.tradingDay);
     case Belongs::Week:
-      return IsSameWeek(bar.tradingDay, own.tradingDay);
+      if (GetPeriod() == 1) return IsSameWeek(bar.tradingDay, own.tradingDay);
+      return QBFloorDiv(WeekNumber(bar.tradingDay), GetPeriod()) == QBFloorDiv(WeekNumber(own.tradingDay), GetPeriod());
+    case Belongs::Year:
+      return QBFloorDiv(QBLocalYear(bar.tradingDay), GetPeriod()) == QBFloorDiv(QBLocalYear(own.tradingDay), GetPeriod());
   }
   return false;
+}
+
+int64_t CQBCandleStickIndicator::PlaceInCandle(Belongs rule, const QBUnitBar& own) const {
+  // Every week and every year bar has ordinal 0 (one bar per week or year),
+  // so candles of several weeks or years count calendar weeks and years.
+  if (rule == Belongs::Week && GetPeriod() > 1) return WeekNumber(own.tradingDay);
+  if (rule == Belongs::Year) return QBLocalYear(own.tradingDay);
+  return own.ordinal;
 }
 
 bool CQBCandleStickIndicator::FindCandleRange(int u, int* s, int* e) {
@@ -150,8 +165,8 @@ bool CQBCandleStickIndicator::FindCandleRange(int u, int* s, int* e) {
     case UNIT_MINUTE:
     case UNIT_HOUR: return FindRange(u, Belongs::Intraday, s, e);
     case UNIT_DAY:
-    case UNIT_MONTH:
-    case UNIT_YEAR: return FindRange(u, Belongs::Calendar, s, e);
+    case UNIT_MONTH: return FindRange(u, Belongs::Calendar, s, e);
+    case UNIT_YEAR: return FindRange(u, Belongs::Year, s, e);
     case UNIT_WEEK: return FindRange(u, Belongs::Week, s, e);
     default: return false;
   }
@@ -164,8 +179,7 @@ bool CQBCandleStickIndicator::FindRange(int u, Belongs rule, int* s, int* e) {
   const QBUnitBar own = *ownBar;
 
   const int64_t period = GetPeriod();
-  int64_t within = own.ordinal % period;
-  if (within < 0) within += period;
+  const int64_t within = PlaceInCandle(rule, own) - QBFloorDiv(PlaceInCandle(rule, own), period) * period;
   int64_t first = static_cast<int64_t>(u) - within;
   int64_t last = first + period - 1;
   // The window's far end is read once even past the newest bar (that read is

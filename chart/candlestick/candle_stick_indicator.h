@@ -79,9 +79,11 @@ class CQBCandleStickIndicator : public IQBFactoryCandleStick, public IQBBarSourc
   int GetOlderMark() const { return olderMark_; }
 
  private:
-  enum class Belongs { Intraday, Calendar, Week };
+  enum class Belongs { Intraday, Calendar, Week, Year };
   bool FindRange(int u, Belongs rule, int* s, int* e);
   bool SameCandle(Belongs rule, const QBUnitBar& bar, const QBUnitBar& own) const;
+  // Where the candle window of a bar starts: that many bars before it, mod period.
+  int64_t PlaceInCandle(Belongs rule, const QBUnitBar& own) const;
   bool RebuildInPlace(int64_t index);
   CQBCandleStickIndicatorData* Candle(int64_t index);
   void SetOffset(int64_t offset);

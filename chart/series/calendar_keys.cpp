@@ -15,10 +15,14 @@ platform::CivilTime Local(int64_t t) {
 
 bool IsSameTradingDay(int64_t a, int64_t b) { return QBTradingDayNumber(a) == QBTradingDayNumber(b); }
 
+int64_t QBWeekStart(int64_t t) {
+  const int64_t w = Local(t).weekday;
+  return t - QBChinaTimeOfDay(t) - (w - 1) * kQBSecondsPerDay;
+}
+
 bool IsSameWeek(int64_t t1, int64_t t2) {
-  int64_t w = Local(t1).weekday;
-  int64_t d = t1 - QBChinaTimeOfDay(t1);
-  return t2 >= d - (w - 1) * kQBSecondsPerDay && t2 < d + (8 - w) * kQBSecondsPerDay;
+  const int64_t start = QBWeekStart(t1);
+  return t2 >= start && t2 < start + 7 * kQBSecondsPerDay;
 }
 
 int QBLocalYear(int64_t t) { return Local(t).year; }

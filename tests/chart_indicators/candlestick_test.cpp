@@ -68,12 +68,17 @@ std::vector<CandleCase> Cases() {
        Days({Cst(2017, 1, 16, 10), Cst(2017, 2, 15, 10), Cst(2017, 3, 15, 10), Cst(2017, 4, 17, 10),
              Cst(2017, 5, 15, 10), Cst(2017, 6, 15, 10), Cst(2017, 7, 17, 10)}),
        {{0, 10, 12, 13, 9, 6}, {3, 13, 15, 16, 12, 6}, {6, 16, 16, 17, 15, 2}}},
-      {"WeekCandlesAreSingleWeeks", UNIT_WEEK, 2,
-       Days({Cst(2017, 3, 6, 10), Cst(2017, 3, 13, 10), Cst(2017, 3, 20, 10)}),
-       {{0, 10, 10, 11, 9, 2}, {1, 11, 11, 12, 10, 2}, {2, 12, 12, 13, 11, 2}}},
-      {"YearCandlesNeverSpanTwoYears", UNIT_YEAR, 2,
-       Days({Cst(2015, 6, 1, 10), Cst(2016, 6, 1, 10), Cst(2017, 6, 1, 10)}),
-       {{0, 10, 10, 11, 9, 2}, {1, 11, 11, 12, 10, 2}, {2, 12, 12, 13, 11, 2}}},
+      // Week and year bars all have ordinal 0: candles of several count
+      // calendar weeks (from Monday 1970-01-05) and calendar years.
+      {"WeekPeriodTwoPairsCalendarWeeks", UNIT_WEEK, 2,
+       Days({Cst(2017, 3, 6, 10), Cst(2017, 3, 13, 10), Cst(2017, 3, 20, 10), Cst(2017, 4, 3, 10)}),
+       {{0, 10, 10, 11, 9, 2}, {1, 11, 12, 13, 10, 4}, {3, 13, 13, 14, 12, 2}}},
+      {"WeekPeriodOneIsOneWeek", UNIT_WEEK, 1,
+       Days({Cst(2017, 3, 6, 10), Cst(2017, 3, 13, 10)}),
+       {{0, 10, 10, 11, 9, 2}, {1, 11, 11, 12, 10, 2}}},
+      {"YearPeriodTwoPairsCalendarYears", UNIT_YEAR, 2,
+       Days({Cst(2015, 6, 1, 10), Cst(2016, 6, 1, 10), Cst(2017, 6, 1, 10), Cst(2019, 6, 3, 10)}),
+       {{0, 10, 10, 11, 9, 2}, {1, 11, 12, 13, 10, 4}, {3, 13, 13, 14, 12, 2}}},
       {"UnchartedMonthsMakeNoCandles", UNIT_MONTH_UNCHARTED, 1,
        Days({Cst(2017, 1, 16, 10), Cst(2017, 2, 15, 10)}), {}},
   };
