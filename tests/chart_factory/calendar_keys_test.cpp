@@ -46,4 +46,19 @@ TEST(CalendarKeys, LocalYearAndMonth) {
   EXPECT_EQ(QBLocalTimeOfDay(Cst(2017, 3, 1, 13, 31, 5)), 13 * 3600 + 31 * 60 + 5);
 }
 
+// Weekdays, months and years come from the local zone: west of UTC+8 a
+// Monday morning at UTC+8 is still Sunday evening, and the 1st of a month or
+// year still the last day of the one before.
+TEST(CalendarKeys, LocalKeysWestOfUtcPlus8) {
+  qbtest::ScopedLocalZone zone(qbtest::kWestZone);
+  EXPECT_EQ(QBLocalYear(Cst(2017, 1, 1, 9)), 2016);
+  EXPECT_EQ(QBLocalMonth(Cst(2017, 4, 1, 9)), 2);
+  EXPECT_EQ(QBLocalTimeOfDay(Cst(2017, 3, 10, 22, 30)), 9 * 3600 + 30 * 60);
+  EXPECT_FALSE(IsSameWeek(Cst(2017, 3, 13, 9), Cst(2017, 3, 13, 10)));
+  EXPECT_TRUE(IsSameWeek(Cst(2017, 3, 13, 9), Cst(2017, 3, 14, 10)));
+  // Tuesday 09:00 at UTC+8 is a local Monday: its week runs from that Tuesday
+  EXPECT_FALSE(IsSameWeek(Cst(2017, 3, 14, 9), Cst(2017, 3, 13, 12)));
+  EXPECT_TRUE(IsSameWeek(Cst(2017, 3, 14, 9), Cst(2017, 3, 20, 12)));
+}
+
 }  // namespace

@@ -144,6 +144,17 @@ TEST(Ordinal, NightSessionCountsFromTheEvening) {
   EXPECT_EQ(s.IntradayOrdinal(0, UNIT_MINUTE), 0);
 }
 
+// The ordinal's time of day is local: west of UTC+8, 22:30 at UTC+8 is
+// 09:30 local (EST) and 09:30 at UTC+8 is evening.
+TEST(Ordinal, TimeOfDayIsLocalWestOfUtcPlus8) {
+  qbtest::ScopedLocalZone zone(qbtest::kWestZone);
+  CQBMarketSeries s("o", UNIT_MINUTE, nullptr);
+  ASSERT_TRUE(s.SetOpenCloseTime(kDay, "SHFE"));
+  EXPECT_EQ(s.IntradayOrdinal(Cst(2017, 3, 10, 22, 30), UNIT_MINUTE), 30);
+  EXPECT_EQ(s.IntradayOrdinal(Cst(2017, 3, 11, 3, 59), UNIT_HOUR), 3);
+  EXPECT_EQ(s.IntradayOrdinal(Cst(2017, 3, 10, 9, 30), UNIT_MINUTE), 0);
+}
+
 // A series with one bar at 10:05 and a fake owner.
 class NewerRequest : public ::testing::Test {
  protected:

@@ -56,6 +56,13 @@ TEST(StandardTimeWestZone, UsesTheLocalCalendar) {
   const int64_t start = 1425798000;  // 2015-03-08 02:00 EST
   EXPECT_EQ(s.IsStandardTime(start - 1, "CME"), 1);
   EXPECT_EQ(s.IsStandardTime(start, "CME"), 0);
+  // European dates in the same zone: local 02:00 on 2021-03-28 (EDT) and
+  // local 01:59:59 on 2021-10-31
+  const int64_t march = 1616911200, october = 1635659999;
+  EXPECT_EQ(s.IsStandardTime(march - 1, "LME"), 1);
+  EXPECT_EQ(s.IsStandardTime(march, "LME"), 0);
+  EXPECT_EQ(s.IsStandardTime(october, "EUREX"), 0);
+  EXPECT_EQ(s.IsStandardTime(october + 1, "EUREX"), 1);
 }
 
 struct ShiftCase {
