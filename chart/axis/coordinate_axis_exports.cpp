@@ -1,20 +1,28 @@
 #include "chart/axis/coordinate_axis_exports.h"
 
 #include "chart/axis/coordinate_axis.h"
-
-// Nothing may escape an export; a failed allocation leaves the axis as the
-// rebuild left it. Handles of deleted axes are refused.
-#define QB_AXIS_GUARD(axis, fallback, body)         \
-  do {                                              \
-    if (!CQBCoordinateAxis::IsLive(axis)) return fallback; \
-    try {                                           \
-      body;                                         \
-    } catch (...) {                                 \
-    }                                               \
-    return fallback;                                \
-  } while (0)
+#include "chart/series/host_request.h"
 
 namespace {
+
+// Runs a change on a live axis; handles of deleted axes are refused and
+// nothing escapes to the host (a failed allocation leaves the axis as the
+// rebuild left it). Asked for from inside a host data request, the change
+// runs once the outermost call is done: the axis may be walked at that
+// moment, and it may be gone by then.
+template <typename Body>
+void OnLiveAxis(CQBCoordinateAxis* axis, Body body) {
+  if (!axis) return;
+  try {
+    QBRunOrDefer([axis, body]() {
+      try {
+        if (CQBCoordinateAxis::IsLive(axis)) body(axis);
+      } catch (...) {
+      }
+    });
+  } catch (...) {
+  }
+}
 
 // Readers answer 0, 0.0 or null for a null or deleted axis.
 const CQBCoordinateAxis* Live(const CQBCoordinateAxis* axis) {
@@ -26,21 +34,23 @@ const CQBCoordinateAxis* Live(const CQBCoordinateAxis* axis) {
 extern "C" {
 
 void QBCoordinateAxisSetMinBarSize(CQBCoordinateAxis* axis, int pixels) {
-  QB_AXIS_GUARD(axis, , axis->SetMinBarSize(pixels));
+  OnLiveAxis(axis, [pixels](CQBCoordinateAxis* a) { a->SetMinBarSize(pixels); });
 }
 
 void QBCoordinateAxisSetLength(CQBCoordinateAxis* axis, int length) {
-  QB_AXIS_GUARD(axis, , axis->SetLength(length));
+  OnLiveAxis(axis, [length](CQBCoordinateAxis* a) { a->SetLength(length); });
 }
 
 void QBCoordinateAxisSetBarSize(CQBCoordinateAxis* axis, int pixels) {
-  QB_AXIS_GUARD(axis, , axis->SetBarSize(pixels));
+  OnLiveAxis(axis, [pixels](CQBCoordinateAxis* a) { a->SetBarSize(pixels); });
 }
 
-void QBCoordinateAxisSetAutoZoom(CQBCoordinateAxis* axis) { QB_AXIS_GUARD(axis, , axis->SetAutoZoom()); }
+void QBCoordinateAxisSetAutoZoom(CQBCoordinateAxis* axis) {
+  OnLiveAxis(axis, [](CQBCoordinateAxis* a) { a->SetAutoZoom(); });
+}
 
 void QBCoordinateAxisScroll(CQBCoordinateAxis* axis, int deltaPixels) {
-  QB_AXIS_GUARD(axis, , axis->Scroll(deltaPixels));
+  OnLiveAxis(axis, [deltaPixels](CQBCoordinateAxis* a) { a->Scroll(deltaPixels); });
 }
 
 int QBCoordinateAxisGetBarSize(CQBCoordinateAxis* axis) { return Live(axis) ? axis->GetBarSize() : 0; }

@@ -4,6 +4,7 @@
 #include "chart/axis/coordinate_axis_exports.h"
 #include "chart/factory/factory.h"
 #include "chart/factory/factory_list.h"
+#include "chart/series/host_request.h"
 
 extern "C" {
 
@@ -17,9 +18,15 @@ CQBCoordinateAxis* QBCoordinateAxisCreate(CQBFactory* factory, int length) {
 }
 
 void QBCoordinateAxisDestroy(CQBFactory* factory, CQBCoordinateAxis* axis) {
-  if (!QBIsLiveFactory(factory) || !axis) return;
+  if (!axis) return;
   try {
-    factory->DestroyCoordinateAxis(axis);  // an axis of another factory stays
+    // From inside a host request the factory may be walking this axis.
+    QBRunOrDefer([factory, axis]() {
+      try {
+        if (QBIsLiveFactory(factory)) factory->DestroyCoordinateAxis(axis);  // an axis of another factory stays
+      } catch (...) {
+      }
+    });
   } catch (...) {
   }
 }
