@@ -4,11 +4,13 @@
 
 namespace {
 
-int gRequestDepth = 0;
-bool gDraining = false;
+// Per thread: a host calls back on the thread of its request, and a request
+// on one thread must not hold back (or run) another thread's calls.
+thread_local int gRequestDepth = 0;
+thread_local bool gDraining = false;
 
 std::deque<std::function<void()>>& Pending() {
-  static std::deque<std::function<void()>> pending;
+  thread_local std::deque<std::function<void()>> pending;
   return pending;
 }
 
