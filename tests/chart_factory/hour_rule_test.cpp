@@ -61,6 +61,16 @@ TEST_P(HourRule, Merges) {
 INSTANTIATE_TEST_SUITE_P(Table, HourRule, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<HourCase>& info) { return std::string(info.param.name); });
 
+TEST(HourRuleDetail, AfterTheBreakTheNextTradingHour) {
+  CQBMarketSeries s("hour", UNIT_HOUR, nullptr);
+  ASSERT_TRUE(s.SetOpenCloseTime("09:00-11:30,13:30-15:00", "SHFE"));
+  Feed(s, Records({T(9, 0), T(10, 0)}));
+  Feed(s, Records({T(13, 35)}));
+  ASSERT_EQ(s.Size(), 3);
+  EXPECT_EQ(s.GetBar(1)->ordinal, 1);
+  EXPECT_EQ(s.GetBar(2)->ordinal, 2);
+}
+
 TEST(HourRuleDetail, MergedFields) {
   CQBMarketSeries s("hour", UNIT_HOUR, nullptr);
   ASSERT_TRUE(s.SetOpenCloseTime("09:00-11:30,13:30-15:00", "SHFE"));
