@@ -1,7 +1,9 @@
 #include "chart/axis/coordinate_axis.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <set>
 
@@ -108,6 +110,21 @@ void CQBCoordinateAxis::RebuildCoordinates() {
   while (drop < grid_.size() && grid_[drop].pixel <= -b) ++drop;
   grid_.erase(grid_.begin(), grid_.begin() + static_cast<std::ptrdiff_t>(drop));
   while (!grid_.empty() && grid_.back().pixel > L) grid_.pop_back();
+  PublishGeometry();
+}
+
+void CQBCoordinateAxis::PublishGeometry() {
+  // Bitwise, so that a NaN value still compares equal to itself.
+  const bool same = publishedGrid_.size() == grid_.size() && publishedBarSize_ == barSize_ &&
+                    std::memcmp(&publishedScale_, &scale_, sizeof scale_) == 0 &&
+                    (grid_.empty() || std::memcmp(publishedGrid_.data(), grid_.data(),
+                                                  grid_.size() * sizeof(QBCoordinate)) == 0);
+  if (same) return;
+  publishedGrid_ = grid_;
+  publishedScale_ = scale_;
+  publishedBarSize_ = barSize_;
+  static std::atomic<uint64_t> counter{0};
+  geometry_ = ++counter;
 }
 
 void CQBCoordinateAxis::SetAnchor(const QBCoordinate& coordinate) {

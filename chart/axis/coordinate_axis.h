@@ -80,6 +80,10 @@ class CQBCoordinateAxis {
   double GetScale() const { return scale_; }
   bool IsAutoZoom() const { return autoZoom_; }
   const std::vector<IQBChartIndicator*>& Indicators() const { return indicators_; }
+  // Changes with the grid, the scale or the bar size, and differs between
+  // axes: what was placed on an axis of the same number would be placed
+  // there again the same.
+  uint64_t GetGeometry() const { return geometry_; }
 
  private:
   bool Lists(const IQBChartIndicator* indicator) const;
@@ -92,6 +96,10 @@ class CQBCoordinateAxis {
   // A point k steps after c (k may be negative), pixel and index saturated.
   QBCoordinate Stepped(const QBCoordinate& c, int64_t k) const;
 
+  // Every change of the grid, scale or bar size ends in RebuildCoordinates,
+  // which publishes it here.
+  void PublishGeometry();
+
   std::vector<IQBChartIndicator*> indicators_;
   std::vector<IQBChartIndicator*> known_;
   std::vector<QBCoordinate> grid_;
@@ -101,4 +109,8 @@ class CQBCoordinateAxis {
   int barSize_ = 30;
   double step_ = 30.0;
   double scale_ = 1.0;
+  std::vector<QBCoordinate> publishedGrid_;
+  double publishedScale_ = 0.0;
+  int publishedBarSize_ = 0;
+  uint64_t geometry_ = 0;
 };

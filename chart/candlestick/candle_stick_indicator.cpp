@@ -77,6 +77,7 @@ void CQBCandleStickIndicator::SetOffset(int64_t offset) {
   // begin and end must both fit an int.
   const int64_t low = std::max<int64_t>(-INT_MAX, static_cast<int64_t>(candles_.size()) - INT_MAX);
   offset_ = static_cast<int>(std::min<int64_t>(std::max(offset, low), INT_MAX));
+  RecordsChanged();
 }
 
 IQBChartIndicatorData* CQBCandleStickIndicator::GetData(int index) {
@@ -112,6 +113,7 @@ void CQBCandleStickIndicator::RequestOlder(int index) {
 void CQBCandleStickIndicator::Clear() {
   candles_.clear();
   offset_ = 0;
+  RecordsChanged();
 }
 
 void CQBCandleStickIndicator::MergeMinMax(double* max, double* min, int index, bool first) {
@@ -273,6 +275,7 @@ bool CQBCandleStickIndicator::RebuildCandles(int first, int count, int* a, int* 
   *a = GetEndIndex();
   *b = GetBeginIndex();
   if (!series_) return false;
+  RecordsChanged();
 
   const bool had = !candles_.empty();
   int s = 0;

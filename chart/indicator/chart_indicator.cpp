@@ -54,6 +54,19 @@ void IQBChartIndicator::Update(int begin, int end) {
 bool IQBChartIndicator::GetMinMax(int begin, int end, double* max, double* min) {
   Calculate(begin, end);
   if (begin > end || !max || !min) return false;
+  // Reads before the first record may ask the host for history: those are
+  // never skipped.
+  const bool repeatable = begin >= GetBeginIndex();
+  if (repeatable && range_.valid && range_.begin == begin && range_.end == end) {
+    if (!range_.found) return false;
+    *max = range_.max;
+    *min = range_.min;
+    return true;
+  }
+  range_ = Range();
+  range_.valid = repeatable;
+  range_.begin = begin;
+  range_.end = end;
   int64_t first = begin;
   while (first <= end && !GetData(static_cast<int>(first))) ++first;
   if (first > end) return false;
@@ -61,6 +74,9 @@ bool IQBChartIndicator::GetMinMax(int begin, int end, double* max, double* min) 
   for (int64_t i = first; i <= end; ++i) {
     if (GetData(static_cast<int>(i))) MergeMinMax(max, min, static_cast<int>(i), false);
   }
+  range_.found = true;
+  range_.max = *max;
+  range_.min = *min;
   return true;
 }
 
@@ -82,6 +98,19 @@ void IQBChartIndicator::OnIndicatorRemoved(IQBChartIndicator*) {}
 
 void IQBChartIndicator::UpdateCoordinates(int begin, int end) {
   if (!xAxis_ || !yAxis_ || begin > end) return;
+  Placement now;
+  now.valid = begin >= GetBeginIndex();  // see GetMinMax
+  now.x = xAxis_;
+  now.y = yAxis_;
+  now.xGeometry = xAxis_->GetGeometry();
+  now.yGeometry = yAxis_->GetGeometry();
+  now.begin = begin;
+  now.end = end;
+  if (now.valid && placed_.valid && placed_.x == now.x && placed_.y == now.y && placed_.xGeometry == now.xGeometry &&
+      placed_.yGeometry == now.yGeometry && placed_.begin == begin && placed_.end == end) {
+    return;
+  }
+  placed_ = now;
   for (int64_t i = begin; i <= end; ++i) {
     if (IQBChartIndicatorData* record = GetData(static_cast<int>(i))) {
       record->UpdateCoordinates(xAxis_, yAxis_, static_cast<int>(i));

@@ -14,6 +14,7 @@
 //
 // The virtual functions are declared in slot order; keep it.
 
+#include <cstdint>
 #include <vector>
 
 #include "chart/axis/axis_alignment.h"
@@ -61,12 +62,40 @@ class IQBChartIndicator {
   CQBFactory* GetOwnerFactory() const { return owner_; }
 
  protected:
+  // Every change of the stored records (values, number, index origin) must
+  // call this: placing the same records on axes of the same geometry, and
+  // the value range of the same records, are not worked out again.
+  void RecordsChanged() {
+    placed_.valid = false;
+    range_.valid = false;
+  }
+
   CQBCoordinateAxis* xAxis_;
   CQBCoordinateAxis* yAxis_;
   CQBFactory* owner_;
 
  private:
   friend class CQBCoordinateAxis;
+  // The last placement, and the last value range found.
+  struct Placement {
+    bool valid = false;
+    const CQBCoordinateAxis* x = nullptr;
+    const CQBCoordinateAxis* y = nullptr;
+    uint64_t xGeometry = 0;
+    uint64_t yGeometry = 0;
+    int begin = 0;
+    int end = 0;
+  };
+  struct Range {
+    bool valid = false;
+    int begin = 0;
+    int end = 0;
+    bool found = false;
+    double max = 0.0;
+    double min = 0.0;
+  };
+  Placement placed_;
+  Range range_;
   // Axes this indicator names or is listed by (see CQBCoordinateAxis::Relink).
   std::vector<CQBCoordinateAxis*> known_;
 };

@@ -50,6 +50,7 @@ class CQBCommonAccumulationIndicator : public CQBCommonIndicator<DataClass, Data
       run.push_back(out);
     }
     if (run.empty()) return;
+    this->RecordsChanged();
 
     const int64_t count = static_cast<int64_t>(run.size());
     if (has && (start > end || start + count < begin)) {

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "chart/indicator/common_indicator.h"
@@ -23,6 +24,7 @@ class CQBCommonIncrementIndicator : public CQBCommonIndicator<DataClass, Data> {
   // on to the newest candle.
   void Calculate(int B, int E) override {
     if (!Prepare(B, E)) return;
+    typename Base::ShapeWatch watch(*this);
     auto& records = this->records_;
     const bool has = !records.empty();
     const int64_t begin = this->GetBeginIndex();
@@ -100,6 +102,9 @@ class CQBCommonIncrementIndicator : public CQBCommonIndicator<DataClass, Data> {
     DataClass* record = this->Record(index);
     if (!record) return;
     Data d = Data();
-    if (CalculateAt(static_cast<int>(index), d)) record->SetData(d);
+    if (!CalculateAt(static_cast<int>(index), d)) return;
+    const Data before = record->data;
+    record->SetData(d);
+    if (std::memcmp(&before, &record->data, sizeof before) != 0) this->RecordsChanged();
   }
 };

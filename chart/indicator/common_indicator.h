@@ -26,6 +26,7 @@ class CQBCommonIndicator : public IQBChartIndicator {
   void Clear() override {
     records_.clear();
     offset_ = 0;
+    this->RecordsChanged();
   }
   QBAxisAlignment GetAxisAlignment() override { return ALIGN_HALF; }
   int GetCount() override { return static_cast<int>(records_.size()); }
@@ -43,6 +44,23 @@ class CQBCommonIndicator : public IQBChartIndicator {
   const QBCandleStickData* Bar(int index) const { return barSource_ ? barSource_->GetBar(index) : nullptr; }
   int BarBegin() const { return barSource_ ? barSource_->GetBarBeginIndex() : 0; }
   int BarEnd() const { return barSource_ ? barSource_->GetBarEndIndex() : 0; }
+
+  // Tells the base when a calculation added records or moved the origin.
+  class ShapeWatch {
+   public:
+    explicit ShapeWatch(CQBCommonIndicator& owner)
+        : owner_(owner), size_(owner.records_.size()), offset_(owner.offset_) {}
+    ~ShapeWatch() {
+      if (owner_.records_.size() != size_ || owner_.offset_ != offset_) owner_.RecordsChanged();
+    }
+    ShapeWatch(const ShapeWatch&) = delete;
+    ShapeWatch& operator=(const ShapeWatch&) = delete;
+
+   private:
+    CQBCommonIndicator& owner_;
+    size_t size_;
+    int offset_;
+  };
 
   int offset_ = 0;
   std::vector<DataClass> records_;
