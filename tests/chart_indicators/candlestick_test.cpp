@@ -142,6 +142,24 @@ TEST_F(CandleStickTest, WeekBarsOutsideTheirOwnWeekStillEndTheRebuild) {
   }
 }
 
+// Older weeks that arrive later join the oldest candle of two weeks before
+// new candles are put in front.
+TEST_F(CandleStickTest, OlderWeeksCompleteTheOldestTwoWeekCandle) {
+  CQBFactory* f = Make(2, UNIT_WEEK);
+  Feed(f, Days({Cst(2017, 3, 6, 10), Cst(2017, 3, 13, 10), Cst(2017, 3, 20, 10)}), UNIT_WEEK);
+  IQBChartIndicator* cs = Candles(f);
+  ASSERT_EQ(QBIndicatorGetLastIndex(cs) - QBIndicatorGetBeginIndex(cs), 1);
+  Feed(f, Days({Cst(2017, 2, 20, 10), Cst(2017, 2, 27, 10), Cst(2017, 3, 6, 10)}), UNIT_WEEK);
+  const int begin = QBIndicatorGetBeginIndex(cs);
+  ASSERT_EQ(QBIndicatorGetLastIndex(cs) - begin, 2);
+  const int firsts[] = {0, 1, 3};  // weeks of 02-20 | 02-27, 03-06 | 03-13, 03-20
+  for (int i = 0; i < 3; ++i) {
+    const QBCandleStickData* d = QBIndicatorGetCandlestickData(cs, begin + i);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->firstUnitIndex - QBIndicatorGetCandlestickData(cs, begin)->firstUnitIndex, firsts[i]);
+  }
+}
+
 TEST_F(CandleStickTest, LiveRecordsExtendTheNewestCandle) {
   CQBFactory* f = Make(5, UNIT_MINUTE);
   Feed(f, Minutes({0, 1, 2}, {1, 2, 3}, {10, 20, 30}), UNIT_MINUTE);
