@@ -41,7 +41,9 @@ int64_t WeekNumber(int64_t t) { return QBFloorDiv(QBTradingDayNumber(QBWeekStart
 }  // namespace
 
 CQBCandleStickIndicator::CQBCandleStickIndicator(CQBFactory* factory, CQBMarketSeries* series)
-    : IQBFactoryCandleStick(factory, nullptr, nullptr), factory_(factory), series_(series) {}
+    : IQBFactoryCandleStick(factory, nullptr, nullptr), factory_(factory), series_(series) {
+  ReportsRecordChanges();  // rebuilds, clearing and anchoring do
+}
 
 IQBFactoryCandleStick* QBMakeCandleStick(CQBFactory* factory, CQBMarketSeries* series) {
   return new CQBCandleStickIndicator(factory, series);

@@ -56,7 +56,7 @@ bool IQBChartIndicator::GetMinMax(int begin, int end, double* max, double* min) 
   if (begin > end || !max || !min) return false;
   // Reads before the first record may ask the host for history: those are
   // never skipped.
-  const bool repeatable = begin >= GetBeginIndex();
+  const bool repeatable = reportsChanges_ && begin >= GetBeginIndex();
   if (repeatable && range_.valid && range_.begin == begin && range_.end == end) {
     if (!range_.found) return false;
     *max = range_.max;
@@ -99,7 +99,7 @@ void IQBChartIndicator::OnIndicatorRemoved(IQBChartIndicator*) {}
 void IQBChartIndicator::UpdateCoordinates(int begin, int end) {
   if (!xAxis_ || !yAxis_ || begin > end) return;
   Placement now;
-  now.valid = begin >= GetBeginIndex();  // see GetMinMax
+  now.valid = reportsChanges_ && begin >= GetBeginIndex();  // see GetMinMax
   now.x = xAxis_;
   now.y = yAxis_;
   now.xGeometry = xAxis_->GetGeometry();

@@ -62,9 +62,11 @@ class IQBChartIndicator {
   CQBFactory* GetOwnerFactory() const { return owner_; }
 
  protected:
-  // Every change of the stored records (values, number, index origin) must
-  // call this: placing the same records on axes of the same geometry, and
-  // the value range of the same records, are not worked out again.
+  // A class that calls RecordsChanged on every change of its stored records
+  // (values, number, index origin) declares it here, in its constructor:
+  // then placing the same records on axes of the same geometry, and the
+  // value range of the same records, are not worked out again.
+  void ReportsRecordChanges() { reportsChanges_ = true; }
   void RecordsChanged() {
     placed_.valid = false;
     range_.valid = false;
@@ -94,6 +96,7 @@ class IQBChartIndicator {
     double max = 0.0;
     double min = 0.0;
   };
+  bool reportsChanges_ = false;
   Placement placed_;
   Range range_;
   // Axes this indicator names or is listed by (see CQBCoordinateAxis::Relink).

@@ -16,7 +16,9 @@ class CQBCommonIndicator : public IQBChartIndicator {
   // factory: owner; bars: that factory's candlestick.
   CQBCommonIndicator(CQBFactory* factory, IQBBarSource* bars, CQBCoordinateAxis* xAxis,
                      CQBCoordinateAxis* yAxis, int priceType)
-      : IQBChartIndicator(factory, xAxis, yAxis), priceType_(priceType), barSource_(bars) {}
+      : IQBChartIndicator(factory, xAxis, yAxis), priceType_(priceType), barSource_(bars) {
+    ReportsRecordChanges();  // Clear and both templates' Calculate do
+  }
   // Records go before the base takes the indicator off its axes.
   ~CQBCommonIndicator() override { records_.clear(); }
 
