@@ -1,0 +1,21 @@
+#pragma once
+// CQBCountIndicator: how many of the last n indexes satisfy a predicate;
+// indexes where it cannot be evaluated neither count nor prevent the record.
+// A building block: no axes, never handed to the host.
+
+#include "chart/indicators/count_data.h"
+#include "chart/indicators/window_indicator.h"
+
+class CQBCountIndicator : public CQBWindowIndicator<CQBCountIndicatorData, QBCountData> {
+ public:
+  CQBCountIndicator(CQBFactory* factory, IQBBarSource* bars, int n, QBPredicateFunction predicate);
+
+  // No record without a predicate.
+  bool CalculateAt(int index, QBCountData& out) override;
+  void MergeMinMax(double* max, double* min, int index, bool first) override;
+  // Bound by the owner before its first calculation.
+  void SetPredicate(QBPredicateFunction predicate) { predicate_ = std::move(predicate); }
+
+ private:
+  QBPredicateFunction predicate_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The single-value record: one line value placed at its index. The moving
+// average, the deviation and sum blocks and every single-line indicator keep
+// their records in this class, so that the host may read all of them with
+// any one of their readers.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "chart/indicator/common_indicator_data.h"
+#include "chart/indicators/value_range.h"
+
+struct QBSingleValueData {
+  double value;
+  int32_t x;
+  int32_t y;
+};
+
+static_assert(sizeof(QBSingleValueData) == 16, "QBSingleValueData is a 16-byte host record");
+static_assert(offsetof(QBSingleValueData, x) == 8, "QBSingleValueData layout");
+
+using QBMovingAverageData = QBSingleValueData;
+using QBStandardDeviationData = QBSingleValueData;
+using QBAverageDeviationData = QBSingleValueData;
+using QBSumData = QBSingleValueData;
+
+class CQBSingleValueIndicatorData : public CQBCommonIndicatorData<QBSingleValueData> {
+ public:
+  using CQBCommonIndicatorData<QBSingleValueData>::CQBCommonIndicatorData;
+
+  void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis,
+                         int index) override;
+  void SetData(const QBSingleValueData& computed) override { data.value = computed.value; }
+  void MergeMinMax(double* max, double* min, bool first) const {
+    QBMergeRange(max, min, data.value, data.value, first);
+  }
+};
+
+using CQBMovingAverageIndicatorData = CQBSingleValueIndicatorData;
+using CQBStandardDeviationIndicatorData = CQBSingleValueIndicatorData;
+using CQBAverageDeviationIndicatorData = CQBSingleValueIndicatorData;
+using CQBSumIndicatorData = CQBSingleValueIndicatorData;
