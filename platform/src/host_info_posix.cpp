@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/fixed_text.h"
 #include "platform/host_info.h"
 
 namespace platform {
@@ -34,7 +35,7 @@ std::string localMacAddress() {
   int s = ::socket(AF_INET, SOCK_DGRAM, 0);
   for (struct if_nameindex* it = names; s >= 0 && it->if_index != 0 && it->if_name != nullptr; ++it) {
     ifreq req{};
-    std::strncpy(req.ifr_name, it->if_name, IFNAMSIZ - 1);
+    platform::copyText(req.ifr_name, it->if_name);
     if (::ioctl(s, SIOCGIFFLAGS, &req) != 0 || (req.ifr_flags & IFF_LOOPBACK)) continue;
     if (::ioctl(s, SIOCGIFHWADDR, &req) != 0) continue;
     const auto* m = reinterpret_cast<const unsigned char*>(req.ifr_hwaddr.sa_data);
