@@ -56,5 +56,15 @@ struct CThostFtdcSpecificInstrumentField {
   TThostFtdcInstrumentIDType InstrumentID;
 };
 
+// A request for quote seen by the market-data front.
+struct CThostFtdcForQuoteRspField {
+  TThostFtdcDateType TradingDay;
+  TThostFtdcInstrumentIDType InstrumentID;
+  TThostFtdcOrderSysIDType ForQuoteSysID;
+  TThostFtdcTimeType ForQuoteTime;
+  TThostFtdcDateType ActionDay;
+  TThostFtdcExchangeIDType ExchangeID;
+};
+
 static_assert(sizeof(CThostFtdcDepthMarketDataField) == 408, "depth layout");
 static_assert(sizeof(CThostFtdcSpecificInstrumentField) == 31, "specific instrument layout");
