@@ -1,4 +1,4 @@
-#include "books/ext_fund_records.h"
+#include "ctp/operator_extension.h"
 #include "books/trade_calculate.h"
 
 // Handlers of the queued events. Until a handler updates its part of the

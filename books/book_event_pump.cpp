@@ -1,4 +1,4 @@
-#include "books/ext_fund_records.h"
+#include "ctp/operator_extension.h"
 #include "books/trade_calculate.h"
 
 void CTradeCalculate::queueBookEvent(int32_t kind, void* data) {

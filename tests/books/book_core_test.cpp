@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "books/ext_fund_records.h"
+#include "ctp/operator_extension.h"
 #include "books/trade_calculate.h"
 #include "gateway/message_data.h"
 #include "platform/fixed_text.h"
