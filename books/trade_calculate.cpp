@@ -11,6 +11,10 @@ statistics::~statistics() {
 CTradeCalculate::CTradeCalculate()
     : queriedFunds(), bankToFutureCopy(), futureToBankCopy(), bankBalance(), loginAnswer_() {}
 
+CTradeCalculate::CTradeCalculate(const std::atomic<MsgCallBack>* callbackSource) : CTradeCalculate() {
+  if (callbackSource != nullptr) callback_ = callbackSource;
+}
+
 CTradeCalculate::~CTradeCalculate() {
   for (auto& instrument : ordersByInstrument)
     for (auto& entry : instrument.second) delete entry.second;

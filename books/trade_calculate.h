@@ -33,6 +33,8 @@
 class CTradeCalculate {
  public:
   CTradeCalculate();
+  // Posts through the owner's callback (the session's copy of the host's).
+  explicit CTradeCalculate(const std::atomic<MsgCallBack>* callbackSource);
   virtual ~CTradeCalculate();
   CTradeCalculate(const CTradeCalculate&) = delete;
   CTradeCalculate& operator=(const CTradeCalculate&) = delete;
@@ -81,6 +83,16 @@ class CTradeCalculate {
                                            const char* openDate) const;
   PositionDetailCopy* findDetailByTradeId(const char* instrumentId, char direction, const char* tradeId,
                                           int& index) const;
+
+  // --- query answers stored by the session (book_query_answers.cpp) ---
+  // The funds answer of the query chain; the caller holds fundMutex.
+  void setTradingAccount(const CThostFtdcTradingAccountField& account);
+  // Books a copy of a queried position detail (takes detailsMutex).
+  void addPositionDetail(const CThostFtdcInvestorPositionDetailField* detail, bool postPosition);
+  // Posts every position side to the host.
+  void postAllPositions();
+  // Keeps a copy of a combination detail (takes combinationDetailsMutex).
+  void addCombinationDetail(const CThostFtdcInvestorPositionCombineDetailField& detail);
 
   // --- mutexes --------------------------------------------------------------
   mutable std::mutex ordersMutex;

@@ -71,6 +71,15 @@ const CThostFtdcInstrumentField* data_instrument::getInstrument(const char* inst
   return findLocked(instrumentId);
 }
 
+bool data_instrument::setMarginRatios(const char* instrumentId, double longRatio, double shortRatio) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  CThostFtdcInstrumentField* record = const_cast<CThostFtdcInstrumentField*>(findLocked(instrumentId));
+  if (record == nullptr) return false;
+  record->LongMarginRatio = longRatio;
+  record->ShortMarginRatio = shortRatio;
+  return true;
+}
+
 bool data_instrument::isForwardInstrument(const char* instrumentId) const {
   std::lock_guard<std::mutex> lock(mutex_);
   if (byKey_.empty()) return true;

@@ -18,6 +18,8 @@ class data_instrument {
 
   const CThostFtdcInstrumentField* storeInstrument(const CThostFtdcInstrumentField* record);
   const CThostFtdcInstrumentField* getInstrument(const char* instrumentId) const;
+  // The exchange's margin ratios by money, from the exchange-margin answer.
+  bool setMarginRatios(const char* instrumentId, double longRatio, double shortRatio);
   bool isForwardInstrument(const char* instrumentId) const;
   const char* getProductNearInstrument(const char* productId) const;
   bool getExpireDate(const char* instrumentId, char* out) const;

@@ -2,8 +2,18 @@
 #include <atomic>
 #include <mutex>
 
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+#include "books/trade_calculate.h"
+#include "ctp/trader_api.h"
+#include "gateway/daily_log.h"
 #include "gateway/msg_callback.h"
+#include "gateway/resume_point.h"
 #include "gateway/trader_api_slot.h"
+#include "platform/time.h"
 
 namespace platform {
 class DynamicLibrary;
@@ -13,7 +23,7 @@ class DynamicLibrary;
 // object and receives its callbacks. Members initialise themselves (default
 // member initialisers or their own constructors); the constructor body in
 // trader_spi_lifecycle.cpp stays empty.
-class CTraderSpi {
+class CTraderSpi : public CThostFtdcTraderSpi {
  public:
   CTraderSpi();
   virtual ~CTraderSpi();
@@ -53,6 +63,114 @@ class CTraderSpi {
                         const char* userProductInfo, const char* authCode, const char* oneTimePassword,
                         const char* clientIpAddress, const char* macAddress);
 
+  // --- session core: connect and login (trader_spi_connect.cpp, trader_spi_login.cpp) ---
+  int ReqAuthenticate();
+  // -8888 without a trading interface object, else the interface's result.
+  int ReqUserLogin(const char* userId, const char* password, const char* brokerId);
+  void OnFrontConnected() override;
+  void OnFrontDisconnected(int nReason) override;
+  void OnHeartBeatWarning(int nTimeLapse) override;
+  void OnRspAuthenticate(CThostFtdcRspAuthenticateField* answer, CThostFtdcRspInfoField* rspInfo, int requestId,
+                         bool isLast) override;
+  void OnRspUserLogin(CThostFtdcRspUserLoginField* answer, CThostFtdcRspInfoField* rspInfo, int requestId,
+                      bool isLast) override;
+  void OnRspUserLogout(CThostFtdcUserLogoutField* answer, CThostFtdcRspInfoField* rspInfo, int requestId,
+                       bool isLast) override;
+
+  // --- numbers and errors ---
+  int nextRequestId();
+  // Increments the order reference counter and returns the new value.
+  int nextOrderRef();
+  // 1 when the error record carries an error (posted as code), else 0.
+  int reportRspError(int code, const CThostFtdcRspInfoField* rspInfo);
+  // Posts a message of this session to its host callback.
+  void post(int code, const void* data, const CThostFtdcRspInfoField* rspInfo, bool isLast);
+  void postValue(int code, std::intptr_t value, bool isLast);
+  // The account's UserID as the book keeps it.
+  std::string userId() const;
+
+  // --- replay filters (resume_point.cpp, trader_spi_pushes.cpp) ---
+  bool skipReplayed(const char* key, int kind) { return replay.skipReplayed(key, kind); }
+  void OnRtnOrder(CThostFtdcOrderField* order) override;
+  void OnRtnTrade(CThostFtdcTradeField* trade) override;
+
+  // --- query chain (trader_spi_query_chain.cpp) ---
+  void runQueryStep(const char* userId, int step, bool clearKey);
+  // Sends a chain request again every 1000 ms while it is refused, until
+  // the front disconnects, the interface object is gone or the account is
+  // removed. Returns the last result.
+  template <typename Request>
+  int sendWithRetry(Request request);
+  bool canRetry() const;
+  // fn(api, requestNumber) on the live interface object; -8888 without one.
+  template <typename Fn>
+  int sendRequest(Fn&& fn) {
+    return tradingApi.call([&](CThostFtdcTraderApi* api) { return fn(api, nextRequestId()); });
+  }
+
+  // --- query requests (query_requests.cpp) ---
+  int ReqSettlementInfoConfirm();
+  int ReqQrySettlementInfoConfirm();
+  int ReqQryCFMMCTradingAccountKey();
+  int ReqQryInvestor();
+  int ReqQryOrder();
+  int ReqQryTrade();
+  int ReqQryInvestorPosition();
+  int ReqQryInvestorPositionDetail();
+  int ReqQryInvestorPositionCombineDetail();
+  int ReqQryTradingAccount();
+  int ReqQryBrokerTradingParams();
+  int ReqQryParkedOrder();
+  int ReqQryParkedOrderAction();
+  int ReqQrySettlementInfo(const char* tradingDay);
+  int ReqQryNotice();
+  int ReqQryAccountregister();
+  int ReqQryInstrument();
+  int ReqQryExchange();
+  int ReqQryContractBank();
+  int ReqQryExchangeMarginRate();
+  int ReqQryExchangeRate(const char* fromCurrencyId, const char* toCurrencyId);
+  int ReqQryInstrumentMarginRate(const char* instrumentId, char hedgeFlag);
+  int ReqQryInstrumentCommissionRate(const char* instrumentId);
+  // The investor query that another account's chain sends for this one:
+  // its answer does not move this account's own chain.
+  int ReqQryInvestorForOtherChain();
+
+  // --- answers of the chain (trader_spi_chain_answers.cpp) ---
+  void OnRspQryInstrument(CThostFtdcInstrumentField* instrument, CThostFtdcRspInfoField* rspInfo, int requestId,
+                          bool isLast) override;
+  void OnRspQryExchangeMarginRate(CThostFtdcExchangeMarginRateField* rate, CThostFtdcRspInfoField* rspInfo,
+                                  int requestId, bool isLast) override;
+  void OnRspQryInvestor(CThostFtdcInvestorField* investor, CThostFtdcRspInfoField* rspInfo, int requestId,
+                        bool isLast) override;
+  void OnRspQryBrokerTradingParams(CThostFtdcBrokerTradingParamsField* params, CThostFtdcRspInfoField* rspInfo,
+                                   int requestId, bool isLast) override;
+  void OnRspQryContractBank(CThostFtdcContractBankField* bank, CThostFtdcRspInfoField* rspInfo, int requestId,
+                            bool isLast) override;
+  void OnRspQryAccountregister(CThostFtdcAccountregisterField* account, CThostFtdcRspInfoField* rspInfo,
+                               int requestId, bool isLast) override;
+  void OnRspQryTransferBank(CThostFtdcTransferBankField* bank, CThostFtdcRspInfoField* rspInfo, int requestId,
+                            bool isLast) override;
+  void OnRspQryTradingAccount(CThostFtdcTradingAccountField* account, CThostFtdcRspInfoField* rspInfo,
+                              int requestId, bool isLast) override;
+  void OnRspQryInvestorPositionCombineDetail(CThostFtdcInvestorPositionCombineDetailField* detail,
+                                             CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+  void OnRspQryParkedOrder(CThostFtdcParkedOrderField* order, CThostFtdcRspInfoField* rspInfo, int requestId,
+                           bool isLast) override;
+  void OnRspQryParkedOrderAction(CThostFtdcParkedOrderActionField* action, CThostFtdcRspInfoField* rspInfo,
+                                 int requestId, bool isLast) override;
+  void OnRspQryInvestorPositionDetail(CThostFtdcInvestorPositionDetailField* detail,
+                                      CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+  void OnRspQryNotice(CThostFtdcNoticeField* notice, CThostFtdcRspInfoField* rspInfo, int requestId,
+                      bool isLast) override;
+
+  // --- state read by the workers and the tests ---
+  bool isReady() const { return ready.load(); }
+  bool isLoggedIn() const { return loggedIn.load(); }
+  bool isLoginPending() const { return loginPending.load(); }
+  bool isDisconnected() const { return disconnected.load(); }
+  int getQueryStep() const { return queryStep.load(); }
+
  protected:
   // The trading interface object; null until the first connect and again
   // after removal. The connect installs a new object before its Init; every
@@ -61,7 +179,56 @@ class CTraderSpi {
   std::atomic<MsgCallBack> msgCallBack{nullptr};
   std::atomic<bool> useLocalAddress{false};
 
+  // --- session core state ---
+  DailyLog log;
+  CThostFtdcTraderApi* extensionApi = nullptr;  // not created: the extension library is optional
+  std::mutex requestIdMutex;
+  int requestId = 0;  // requestIdMutex
+  std::mutex orderRefMutex;
+  int orderRefCounter = 0;  // orderRefMutex
+  std::atomic<int> loginRequestId{-1};
+  std::atomic<int> settlementRequestId{-1};
+  std::string settlementText;
+  std::string noticeText;
+  // Login texts at their CTP widths; the password is never logged.
+  std::mutex loginTextMutex;
+  char loginPassword[41] = {};
+  char userProductInfo[11] = {};
+  char authCode[17] = {};
+  char oneTimePassword[41] = {};
+  char clientIpAddress[16] = {};
+  char macAddress[21] = {};
+  std::mutex clearingOrderKeysMutex;
+  std::set<std::string> clearingOrderKeys;
+  std::mutex rateRequestsMutex;
+  std::map<int, std::string> rateRequests;
+  std::atomic<bool> disconnected{false};
+  std::atomic<int> queryStep{-1};
+  ReplayFilters replay;
+  char replayTradingDay[9] = {};  // trading day of the flow the resume points belong to
+  std::atomic<bool> ready{false};
+  std::atomic<bool> loggedIn{false};
+  std::atomic<bool> loginPending{false};
+  std::atomic<int> reloginPasses{0};
+  std::atomic<int> reloginTries{0};
+  std::atomic<int> foreignInvestorRequestId{-1};
+  std::mutex investorMutex;
+  CThostFtdcInvestorField investor{};
+  // The account book; posts through this session's callback.
+  CTradeCalculate book{&msgCallBack};
+
  private:
   std::mutex loginCallMutex;
   std::atomic<bool> retired{false};
 };
+
+template <typename Request>
+int CTraderSpi::sendWithRetry(Request request) {
+  int result = request();
+  while (result != 0 && canRetry()) {
+    platform::sleepMs(1000);
+    if (!canRetry()) break;
+    result = request();
+  }
+  return result;
+}
