@@ -60,6 +60,8 @@ class Manager {
                        const char* clientIpAddress, const char* macAddress);
   // Fills localIp and localMac once per singleton.
   void fillLocalAddress();
+  // Copies of localIp and localMac, read safely while another login fills them.
+  void copyLocalAddress(char (&ip)[16], char (&mac)[21]);
   void getLocalIp();
   void getMacAddress();
 

@@ -18,6 +18,12 @@ void Manager::fillLocalAddress() {
   getMacAddress();
 }
 
+void Manager::copyLocalAddress(char (&ip)[16], char (&mac)[21]) {
+  std::lock_guard<std::mutex> lock(localAddressMutex);
+  platform::copyText(ip, localIp);
+  platform::copyText(mac, localMac);
+}
+
 void Manager::getLocalIp() { platform::copyText(localIp, platform::localIPv4Address().c_str()); }
 
 void Manager::getMacAddress() { platform::copyText(localMac, platform::localMacAddress().c_str()); }

@@ -8,6 +8,7 @@
 #include "gateway/library_names.h"
 #include "gateway/manager.h"
 #include "gateway/trader_spi.h"
+#include "platform/host_info.h"
 
 namespace {
 
@@ -169,6 +170,24 @@ TEST_F(GatewayManager, ClearPositionRefusesOnlyANegativePriceMode) {
   EXPECT_EQ(ClearPositionByProducts("A", 0, -1, "IF"), -1);
   EXPECT_EQ(ClearPosition("NOBODY", 0, 0, -1), -1);
   EXPECT_EQ(ClearPositionByProducts("NOBODY", 0, 0, "IF"), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GatewayManager, LocalAddressIsGatheredOnlyForALoginThatAsksForIt) {
+  SetExPath("/nonexistent/");
+  ReqUserLogin(1, "tcp://x", "A", "p", "b", "", "", "", 0);
+  auto m = Manager::current();
+  char ip[16], mac[21];
+  m->copyLocalAddress(ip, mac);
+  EXPECT_STREQ(ip, "");
+  EXPECT_STREQ(mac, "");
+  ReqUserLogin(1, "tcp://x", "A", "p", "b", "", "", "", 1);
+  m->copyLocalAddress(ip, mac);
+  EXPECT_EQ(std::string(ip), platform::localIPv4Address().substr(0, 15));
+  EXPECT_EQ(std::string(mac), platform::localMacAddress().substr(0, 20));
 }
 
 }  // namespace
