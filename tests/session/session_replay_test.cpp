@@ -39,6 +39,20 @@ CThostFtdcTradeField trade(const char* tradeId) {
   return t;
 }
 
+// The log is opened in text mode ("a+"), so Windows writes CR LF.
+std::string platformLines(const std::string& lines) {
+#if defined(_WIN32)
+  std::string out;
+  for (char c : lines) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+#else
+  return lines;
+#endif
+}
+
 class ReplayTest : public SessionTest {
  protected:
   void SetUp() override {
@@ -140,7 +154,7 @@ TEST_F(ReplayTest, LogLinesByteForByte) {
       "\xB6\xCF\xBF\xAA\xC7\xB0\xD6\xC3\n"
       "\xC1\xAC\xBD\xD3\xC7\xB0\xD6\xC3\n"
       "8002 ,\xB5\xC7\xC2\xBD\xB3\xC9\xB9\xA6 \n";
-  EXPECT_EQ(logText(), expected);
+  EXPECT_EQ(logText(), platformLines(expected));
   EXPECT_EQ(logText().find("secret-pass"), std::string::npos);
 }
 
