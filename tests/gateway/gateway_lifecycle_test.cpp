@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ctp_substitute/control_client.h"
+#include "gateway/dealbridge_api.h"
+#include "gateway/host_message_code.h"
+#include "gateway/library_names.h"
+#include "gateway/manager.h"
+#include "gateway/message_data.h"
+#include "gateway/trader_spi.h"
+#include "platform/dynamic_library.h"
+
+namespace {
+
+std::mutex receivedMutex;
+std::vector<int> received;
+
+void record(int code, std::intptr_t a, std::intptr_t) {
+  {
+    std::lock_guard<std::mutex> lock(receivedMutex);
+    received.push_back(code);
+  }
+  FreeMessageData(reinterpret_cast<MessageData*>(a));
+}
+
+std::vector<int> receivedCodes() {
+  std::lock_guard<std::mutex> lock(receivedMutex);
+  return received;
+}
+
+int count(const std::vector<int>& codes, int code) {
+  int n = 0;
+  for (int c : codes) n += c == code;
+  return n;
+}
+
+int login(int type, const char* userId) { return ReqUserLogin(type, "tcp://127.0.0.1:41205", userId, "pw", "9999", "", "", "", 0); }
+
+// The gateway loads the substitute files from the test's own folder; the
+// test opens the same files to steer their simulated fronts.
+class GatewayLifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    destroyAndQuit();
+    {
+      std::lock_guard<std::mutex> lock(receivedMutex);
+      received.clear();
+    }
+    dir = platform::executableDirectory();
+    hs = open(traderLibraryName(2), hsControl);
+    thost = open(traderLibraryName(1), thostControl);
+    SetExPath(dir.c_str());
+    setMsgCallBack(record);
+  }
+  void TearDown() override {
+    EXPECT_EQ(destroyAndQuit(), 0);
+    EXPECT_EQ(hsControl.qbsub_live_objects(QBSUB_SIDE_BOTH), 0);
+    EXPECT_EQ(thostControl.qbsub_live_objects(QBSUB_SIDE_BOTH), 0);
+  }
+  std::unique_ptr<platform::DynamicLibrary> open(const char* name, qbsub::Control& control) {
+    auto lib = platform::DynamicLibrary::open(dir + name);
+    EXPECT_TRUE(lib) << name << ": " << platform::DynamicLibrary::lastError();
+    if (lib) {
+      EXPECT_TRUE(control.bind(*lib)) << name;
+      control.qbsub_reset();
+    }
+    return lib;
+  }
+  void idle() {
+    hsControl.qbsub_wait_idle(2000);
+    thostControl.qbsub_wait_idle(2000);
+  }
+
+  std::string dir;
+  qbsub::Control hsControl, thostControl;
+  std::unique_ptr<platform::DynamicLibrary> hs, thost;
+};
+
+TEST_F(GatewayLifecycle, LibraryTypeLoadsItsTraderFileFromExPathOnce) {
+  ASSERT_EQ(login(2, "U1"), 1);
+  ASSERT_EQ(login(2, "U2"), 1);
+  auto m = Manager::current();
+  for (int slot = 0; slot < kLibraryTypes; ++slot)
+    EXPECT_EQ(m->traderModules[slot] != nullptr, slot == librarySlot(2)) << slot;
+  EXPECT_EQ(hsControl.qbsub_live_objects(QBSUB_SIDE_TRADER), 2);
+  EXPECT_EQ(thostControl.qbsub_live_objects(QBSUB_SIDE_TRADER), 0);
+  ASSERT_EQ(login(7, "U3"), 1);  // an unknown type takes the default file
+  EXPECT_NE(m->traderModules[librarySlot(1)], nullptr);
+  EXPECT_EQ(thostControl.qbsub_live_objects(QBSUB_SIDE_TRADER), 1);
+}
+
+TEST_F(GatewayLifecycle, MarketDataTwinIsLoadedByBareName) {
+  EXPECT_EQ(ReqUserLoginMD(2, "tcp://127.0.0.1:41213", "U1", "pw", "9999", "", ""), 1);
+  auto m = Manager::current();
+  for (int slot = 0; slot < kLibraryTypes; ++slot)
+    EXPECT_EQ(m->mdModules[slot] != nullptr, slot == librarySlot(2)) << slot;
+}
+
+TEST_F(GatewayLifecycle, OneSessionPerUserIdAndOneInterfaceObject) {
+  ASSERT_EQ(login(2, "U1"), 1);
+  idle();
+  EXPECT_EQ(login(2, "U1"), 1);  // connected: sends a new login request
+  idle();
+  EXPECT_EQ(Manager::current()->sessionList().size(), 1u);
+  EXPECT_EQ(hsControl.qbsub_live_objects(QBSUB_SIDE_TRADER), 1);
+}
+
+TEST_F(GatewayLifecycle, DestroyDealbridgeReleasesTheObjectAndSilencesIt) {
+  ASSERT_EQ(login(2, "U1"), 1);
+  idle();
+  hsControl.qbsub_heartbeat_warning(QBSUB_SIDE_TRADER, nullptr, 5);
+  idle();
+  ASSERT_EQ(count(receivedCodes(), MSG_HEARTBEAT_WARNING), 1);  // the channel works
+
+  EXPECT_EQ(destroyDealbridge("U1"), 1);
+  EXPECT_EQ(hsControl.qbsub_live_objects(QBSUB_SIDE_TRADER), 0);
+  const size_t before = receivedCodes().size();
+  hsControl.qbsub_heartbeat_warning(QBSUB_SIDE_TRADER, nullptr, 5);
+  hsControl.qbsub_disconnect(QBSUB_SIDE_TRADER, nullptr, 4097);
+  idle();
+  EXPECT_EQ(receivedCodes().size(), before);
+  EXPECT_EQ(ReqQryOrder("U1"), -1);
+  EXPECT_EQ(destroyDealbridge("U1"), 0);
+}
+
+TEST_F(GatewayLifecycle, CallbackSetAfterLoginReachesTheSessionAtItsNextLogin) {
+  ASSERT_EQ(login(2, "U1"), 1);
+  idle();
+  setMsgCallBack(nullptr);  // the logged-in session keeps its copy
+  hsControl.qbsub_heartbeat_warning(QBSUB_SIDE_TRADER, nullptr, 5);
+  idle();
+  EXPECT_EQ(count(receivedCodes(), MSG_HEARTBEAT_WARNING), 1);
+  ASSERT_EQ(login(2, "U1"), 1);  // now it has none: messages are dropped
+  idle();
+  hsControl.qbsub_heartbeat_warning(QBSUB_SIDE_TRADER, nullptr, 5);
+  idle();
+  EXPECT_EQ(count(receivedCodes(), MSG_HEARTBEAT_WARNING), 1);
+}
+
+TEST_F(GatewayLifecycle, RequestsRacingRemovalRunOnALiveObjectOrAnswerMinus8888) {
+  for (int round = 0; round < 5; ++round) {
+    ASSERT_EQ(login(2, "U1"), 1);
+    CTraderSpi* s = Manager::current()->getTrader("U1");
+    ASSERT_NE(s, nullptr);
+    std::atomic<bool> stop{false};
+    std::vector<int> results;
+    std::thread requester([&] {
+      while (!stop) results.push_back(s->ReqQryOrder());
+    });
+    std::thread exporter([&] {
+      while (!stop) {
+        const int r = ReqQryTradingAccount("U1");
+        EXPECT_TRUE(r == 0 || r == -1 || r == -8888 || r < 0) << r;
+      }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(destroyDealbridge("U1"), 1);
+    stop = true;
+    requester.join();
+    exporter.join();
+    EXPECT_EQ(s->ReqQryOrder(), -8888);
+    EXPECT_EQ(hsControl.qbsub_live_objects(QBSUB_SIDE_TRADER), 0);
+  }
+}
+
+TEST_F(GatewayLifecycle, DestroyAndQuitReleasesEverythingAndReturnsZero) {
+  ASSERT_EQ(login(2, "U1"), 1);
+  ASSERT_EQ(login(1, "U2"), 1);
+  ReqUserLoginMD(2, "tcp://127.0.0.1:41213", "U1", "pw", "9999", "", "");
+  idle();
+  EXPECT_EQ(destroyAndQuit(), 0);
+  EXPECT_EQ(Manager::current(), nullptr);
+  EXPECT_EQ(hsControl.qbsub_live_objects(QBSUB_SIDE_BOTH), 0);
+  EXPECT_EQ(thostControl.qbsub_live_objects(QBSUB_SIDE_BOTH), 0);
+  const size_t before = receivedCodes().size();
+  hsControl.qbsub_heartbeat_warning(QBSUB_SIDE_BOTH, nullptr, 5);
+  idle();
+  EXPECT_EQ(receivedCodes().size(), before);
+}
+
+TEST_F(GatewayLifecycle, DestroyAndQuitWhileHostThreadsCallExports) {
+  ASSERT_EQ(login(2, "U1"), 1);
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 3; ++i)
+    threads.emplace_back([&] {
+      while (!stop) {
+        ReqQryOrder("U1");
+        getHostDay();
+        ClearPosition(nullptr, 0, 0, 0);
+      }
+    });
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(destroyAndQuit(), 0);
+  stop = true;
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(hsControl.qbsub_live_objects(QBSUB_SIDE_BOTH), 0);
+}
+
+}  // namespace
