@@ -165,6 +165,7 @@ class CTraderSpi : public CThostFtdcTraderSpi {
                       bool isLast) override;
 
   // --- state read by the workers and the tests ---
+  CTradeCalculate& getBook() { return book; }
   bool isReady() const { return ready.load(); }
   bool isLoggedIn() const { return loggedIn.load(); }
   bool isLoginPending() const { return loginPending.load(); }
