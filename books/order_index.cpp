@@ -2,14 +2,8 @@
 #include <cstring>
 
 #include "books/trade_calculate.h"
+#include "gateway/field_text.h"
 #include "platform/fixed_text.h"
-
-namespace {
-template <std::size_t N>
-std::string fieldText(const char (&field)[N]) {
-  return std::string(field, platform::fieldLength(field));
-}
-}  // namespace
 
 std::string CTradeCalculate::orderKey(int frontId, int sessionId, const char* orderRef) {
   char numbers[32];

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "books/trade_calculate.h"
+#include "gateway/field_text.h"
 #include "platform/fixed_text.h"
 
 namespace {
@@ -11,11 +12,6 @@ int compareField(const char (&a)[N], const char (&b)[N]) {
   int c = std::memcmp(a, b, std::min(la, lb));
   if (c != 0) return c < 0 ? -1 : 1;
   return la == lb ? 0 : (la < lb ? -1 : 1);
-}
-
-template <std::size_t N>
-std::string fieldText(const char (&field)[N]) {
-  return std::string(field, platform::fieldLength(field));
 }
 
 std::string detailKey(const char* instrumentId, char direction) {

@@ -4,12 +4,9 @@
 #include <string>
 
 #include "platform/fixed_text.h"
+#include "gateway/field_text.h"
 
 namespace {
-template <std::size_t N>
-std::string fieldText(const char (&field)[N]) {
-  return std::string(field, platform::fieldLength(field));
-}
 bool sameKey(const ResumePoint& point, const char* key) {
   char cut[sizeof(point.key)];
   platform::copyText(cut, key);  // keys are compared as the slot holds them

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gateway/export_guard.h"
+#include "gateway/field_text.h"
 #include "gateway/host_message_code.h"
 #include "gateway/instrument_book.h"
 #include "gateway/manager.h"
@@ -14,10 +15,6 @@
 #include "platform/fixed_text.h"
 
 namespace {
-template <std::size_t N>
-std::string fieldText(const char (&field)[N]) {
-  return std::string(field, platform::fieldLength(field));
-}
 bool hasError(const CThostFtdcRspInfoField* rspInfo) { return rspInfo != nullptr && rspInfo->ErrorID != 0; }
 }  // namespace
 

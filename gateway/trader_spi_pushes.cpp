@@ -4,15 +4,9 @@
 
 #include "books/book_event.h"
 #include "gateway/export_guard.h"
+#include "gateway/field_text.h"
 #include "gateway/trader_spi.h"
 #include "platform/fixed_text.h"
-
-namespace {
-template <std::size_t N>
-std::string fieldText(const char (&field)[N]) {
-  return std::string(field, platform::fieldLength(field));
-}
-}  // namespace
 
 void CTraderSpi::OnRtnOrder(CThostFtdcOrderField* order) {
   if (order == nullptr) return;
