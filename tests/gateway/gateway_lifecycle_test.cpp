@@ -95,6 +95,20 @@ TEST_F(GatewayLifecycle, LibraryTypeLoadsItsTraderFileFromExPathOnce) {
   EXPECT_EQ(thostControl.qbsub_live_objects(QBSUB_SIDE_TRADER), 1);
 }
 
+TEST_F(GatewayLifecycle, EmptyExPathFindsTheTraderFileByTheSearchOrder) {
+  SetExPath("");
+  ASSERT_EQ(login(2, "U1"), 1);
+  EXPECT_NE(Manager::current()->traderModules[librarySlot(2)], nullptr);
+  EXPECT_EQ(hsControl.qbsub_live_objects(QBSUB_SIDE_TRADER), 1);
+}
+
+TEST_F(GatewayLifecycle, OverLongUserIdCreatesNoInterfaceObject) {
+  EXPECT_EQ(login(2, "THIRTEENCHARS"), -1);
+  EXPECT_EQ(hsControl.qbsub_live_objects(QBSUB_SIDE_TRADER), 0);
+  EXPECT_EQ(Manager::current()->getTrader("THIRTEENCHARS"), nullptr);
+  EXPECT_EQ(login(2, "TWELVECHARSX"), 1);
+}
+
 TEST_F(GatewayLifecycle, MarketDataTwinIsLoadedByBareName) {
   EXPECT_EQ(ReqUserLoginMD(2, "tcp://127.0.0.1:41213", "U1", "pw", "9999", "", ""), 1);
   auto m = Manager::current();
@@ -105,8 +119,10 @@ TEST_F(GatewayLifecycle, MarketDataTwinIsLoadedByBareName) {
 TEST_F(GatewayLifecycle, OneSessionPerUserIdAndOneInterfaceObject) {
   ASSERT_EQ(login(2, "U1"), 1);
   idle();
+  hsControl.qbsub_clear_requests();
   EXPECT_EQ(login(2, "U1"), 1);  // connected: sends a new login request
   idle();
+  EXPECT_GE(hsControl.qbsub_find_request(QBSUB_REQ_USER_LOGIN, 0, nullptr), 0);
   EXPECT_EQ(Manager::current()->sessionList().size(), 1u);
   EXPECT_EQ(hsControl.qbsub_live_objects(QBSUB_SIDE_TRADER), 1);
 }
@@ -156,7 +172,7 @@ TEST_F(GatewayLifecycle, RequestsRacingRemovalRunOnALiveObjectOrAnswerMinus8888)
     std::thread exporter([&] {
       while (!stop) {
         const int r = ReqQryTradingAccount("U1");
-        EXPECT_TRUE(r == 0 || r == -1 || r == -8888 || r < 0) << r;
+        EXPECT_LE(r, 0) << r;  // sent, refused by the front, gone (-1) or -8888
       }
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
