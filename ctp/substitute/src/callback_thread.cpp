@@ -75,8 +75,8 @@ void CallbackThread::stop() {
 bool CallbackThread::onThisThread() const { return thread_.get_id() == std::this_thread::get_id(); }
 
 Activity& Activity::instance() {
-  static Activity* activity = new Activity;  // outlives every thread
-  return *activity;
+  static Activity activity;
+  return activity;
 }
 
 void Activity::add(int n) {

@@ -141,6 +141,8 @@ int HubImpl::ReqResetSubAccountPassword(const char* text1, const char* text2, in
 
 // --- session extension ---
 
+void deleteSessionExt(SessionExtImpl* ext) { delete ext; }
+
 int SessionExtImpl::record(int slot, const std::string& args) {
   Front& front = Front::instance();
   const int kind = QBSUB_SESSION_EXT_SLOT0 + slot;

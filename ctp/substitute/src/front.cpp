@@ -35,8 +35,24 @@ RspPart RspPart::from(const CThostFtdcRspInfoField* rsp) {
 
 Front::Front() { reset(); }
 
+namespace {
+Front* theFront = nullptr;
+
+// When the library is unloaded with no interface object left, nothing can
+// reach the front any more: free it (objects still alive keep it).
+struct UnloadRelease {
+  ~UnloadRelease() {
+    if (theFront == nullptr || !theFront->traders.empty() || !theFront->mds.empty() || theFront->hub != nullptr)
+      return;
+    for (SessionExtImpl* s : theFront->sessionExts) deleteSessionExt(s);
+    delete theFront;
+    theFront = nullptr;
+  }
+} unloadRelease;
+}  // namespace
+
 Front& Front::instance() {
-  static Front* front = new Front;
+  static Front* front = theFront = new Front;
   return *front;
 }
 

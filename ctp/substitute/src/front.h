@@ -111,6 +111,7 @@ class Front {
 };
 
 void loadDefaultAccount(Front& front);
+void deleteSessionExt(SessionExtImpl* ext);  // extension_impl.cpp
 
 template <class R>
 Bytes toBytes(const R& record) {

@@ -72,7 +72,15 @@ void TraderApiImpl::onQryInvestorPosition(const CThostFtdcQryInvestorPositionFie
 }
 
 void TraderApiImpl::onQryTradingAccount(const CThostFtdcQryTradingAccountField& f, int id) {
+  // An account that has funds of its own (after a transfer) no longer
+  // shares the default record.
+  bool own = false;
+  for (const Bytes& b : front_.table(QBSUB_REQ_QRY_TRADING_ACCOUNT)) {
+    const auto* a = reinterpret_cast<const CThostFtdcTradingAccountField*>(b.data());
+    own = own || (a->AccountID[0] != '\0' && std::strncmp(a->AccountID, f.InvestorID, sizeof a->AccountID) == 0);
+  }
   QBSUB_TABLE(QBSUB_REQ_QRY_TRADING_ACCOUNT, CThostFtdcTradingAccountField, OnRspQryTradingAccount) {
+    if (own && r.AccountID[0] == '\0') return false;
     owner(r.BrokerID, f.BrokerID);
     return owner(r.AccountID, f.InvestorID) && match(f.CurrencyID, r.CurrencyID);
   });

@@ -1,0 +1,132 @@
+// The operator extension and the session extension object of the trader
+// library files: factories by name, slots recorded and answered.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "ctp/operator_extension.h"
+#include "ctp/trader_api.h"
+#include "platform/fixed_text.h"
+#include "recording_spi.h"
+#include "substitute_library.h"
+
+namespace {
+
+class HubRecorder : public CQBTradeSpiEx {
+ public:
+  qbtest::EventLog log;
+  void OnRspOperatorLogin(OperatorLoginRecord* r, CThostFtdcRspInfoField* info, int id, bool last) override {
+    log.add("login", r, info, id, last);
+  }
+  void OnRspOperatorResult(CThostFtdcRspInfoField* info, int id, bool last) override {
+    log.add<int>("result", nullptr, info, id, last);
+  }
+  void OnRtnFundAdjust(ExtFundAdjustRecord* r) override { log.add("fundAdjust", r); }
+};
+
+class SessionRecorder : public IQBFuturesTraderSpiEx {
+ public:
+  qbtest::EventLog log;
+  void OnRspTransferRate(std::int32_t value, CThostFtdcRspInfoField* info, int id, bool last) override {
+    log.add("rate", &value, info, id, last);
+  }
+  void OnExtEvent() override { log.add<int>("event", nullptr); }
+};
+
+class SubstituteExtension : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    lib = &qbtest::substitute(GetParam());
+    ASSERT_TRUE(lib->library && lib->bound);
+    c = &lib->control;
+    c->qbsub_reset();
+  }
+  void idle() { ASSERT_EQ(c->qbsub_wait_idle(10000), 1); }
+  qbtest::SubstituteLibrary* lib = nullptr;
+  qbsub::Control* c = nullptr;
+};
+
+TEST_P(SubstituteExtension, HubSlotsAreRecordedAndAnswered) {
+  auto create = lib->library->function<CreateQBDealHubExFn>(kCreateQBDealHubExName);
+  auto destroy = lib->library->function<DestroyQBDealHubExFn>(kDestroyQBDealHubExName);
+  ASSERT_NE(create, nullptr);
+  ASSERT_NE(destroy, nullptr);
+  QBDealHubEx* hub = create();
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(create(), hub);  // one per library
+  HubRecorder spi;
+  EXPECT_EQ(hub->RegisterSpi(&spi), 0);
+  EXPECT_EQ(hub->ReqOperatorLogin('1', 2, 3, 4), 0);
+  FundRightRecord fund{};
+  platform::copyText(fund.account, "sub01");
+  fund.arg4 = 12.5;
+  EXPECT_EQ(hub->ReqSetFundRight(&fund, 0), 0);
+  c->qbsub_set_ext_result(QBSUB_HUB_SLOT0 + 5, 77);
+  EXPECT_EQ(hub->ReqQryFundRight("sub01", 0), 77);
+  EXPECT_EQ(hub->ReqQryMonitorTemplate("tpl", 9), 0);
+  idle();
+  EXPECT_EQ(spi.log.names(), (std::vector<std::string>{"login", "result", "result"}));
+  EXPECT_EQ(spi.log.named("result")[1].requestId, 9);
+
+  QbSubRequestRecord r{};
+  ASSERT_GE(c->qbsub_find_request(QBSUB_HUB_SLOT0 + 1, 0, &r), 0);
+  EXPECT_STREQ(reinterpret_cast<const char*>(r.record), "49|2|3|4");
+  ASSERT_GE(c->qbsub_find_request(QBSUB_HUB_SLOT0 + 4, 0, &r), 0);
+  EXPECT_EQ(r.size, static_cast<int>(sizeof(FundRightRecord)));
+  EXPECT_EQ(std::memcmp(r.record, &fund, sizeof fund), 0);
+  ASSERT_GE(c->qbsub_find_request(QBSUB_HUB_SLOT0 + 5, 0, &r), 0);
+  EXPECT_EQ(r.result, 77);
+  EXPECT_STREQ(r.name, "ReqQryFundRight");
+
+  ExtFundAdjustRecord adjust{};
+  platform::copyText(adjust.UserID, "sub01");
+  adjust.sign = '1';
+  ASSERT_EQ(c->qbsub_ext_push(0, nullptr, 15, &adjust, sizeof adjust, 0, nullptr, 0, 1), 0);
+  idle();
+  ASSERT_EQ(spi.log.named("fundAdjust").size(), 1u);
+
+  c->qbsub_set_hub_destroy_result(0);
+  EXPECT_EQ(destroy(), 0);  // refused: the object stays
+  EXPECT_EQ(create(), hub);
+  c->qbsub_set_hub_destroy_result(1);
+  EXPECT_EQ(destroy(), 1);
+  EXPECT_EQ(destroy(), 0);  // nothing left to destroy
+}
+
+TEST_P(SubstituteExtension, SessionExtensionAnswersOnTheSessionsThread) {
+  auto createEx = lib->library->function<CreateTraderApiExFn>(kCreateTraderApiExName);
+  auto createApi = lib->library->function<CreateFtdcTraderApiFn>(kCreateFtdcTraderApiName);
+  ASSERT_NE(createEx, nullptr);
+  FuturesExtensionApi* ext = createEx("flow/");
+  ASSERT_NE(ext, nullptr);
+  CThostFtdcTraderApi* api = createApi("flow/");
+  qbtest::TraderRecorder traderSpi;
+  api->RegisterSpi(&traderSpi);
+  char address[] = "tcp://127.0.0.1:1";
+  api->RegisterFront(address);
+  api->Init();
+  idle();
+  CThostFtdcReqUserLoginField req{};
+  platform::copyText(req.UserID, "8002");
+  api->ReqUserLogin(&req, 1);
+  idle();
+
+  SessionRecorder spi;
+  EXPECT_EQ(ext->RegisterSpi("8002", &spi), 0);
+  EXPECT_EQ(ext->Start(), 0);
+  EXPECT_EQ(ext->ReqQryTransferRate(3), 0);
+  idle();
+  EXPECT_EQ(spi.log.names(), (std::vector<std::string>{"event", "rate"}));
+  EXPECT_EQ(spi.log.named("rate")[0].as<std::int32_t>(), 3);
+  EXPECT_EQ(spi.log.events()[0].thread, traderSpi.log.events()[0].thread);
+  api->Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTraderFiles, SubstituteExtension,
+                         ::testing::Values("thosttraderapi.dll", "hstraderapi.dll", "jsdtraderapi.dll",
+                                           "qbtraderapi.dll"));
+
+}  // namespace
