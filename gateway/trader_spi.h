@@ -8,6 +8,7 @@
 #include <string>
 
 #include "books/trade_calculate.h"
+#include "ctp/operator_extension.h"
 #include "ctp/trader_api.h"
 #include "gateway/daily_log.h"
 #include "gateway/msg_callback.h"
@@ -23,7 +24,7 @@ class DynamicLibrary;
 // object and receives its callbacks. Members initialise themselves (default
 // member initialisers or their own constructors); the constructor body in
 // trader_spi_lifecycle.cpp stays empty.
-class CTraderSpi : public CThostFtdcTraderSpi {
+class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx {
  public:
   CTraderSpi();
   virtual ~CTraderSpi();
@@ -182,7 +183,9 @@ class CTraderSpi : public CThostFtdcTraderSpi {
 
   // --- session core state ---
   DailyLog log;
-  CThostFtdcTraderApi* extensionApi = nullptr;  // not created: the extension library is optional
+  // The session's extension object from "createTraderApiEx", when the
+  // trader library has one; registered and started at every login answer.
+  std::atomic<FuturesExtensionApi*> extensionApi{nullptr};
   std::mutex requestIdMutex;
   int requestId = 0;  // requestIdMutex
   std::mutex orderRefMutex;

@@ -64,6 +64,8 @@ int CTraderSpi::connectTraderAuth(const platform::DynamicLibrary* module, const 
     api->Release();  // another connect won the race; its object stays
     return -1;
   }
+  if (auto createExtension = module->function<CreateTraderApiExFn>(kCreateTraderApiExName))
+    extensionApi.store(createExtension(flowPath != nullptr ? flowPath : ""));
   // Restart mode: the front replays the whole trading day after every
   // connection, and the resume points drop what was delivered before.
   api->SubscribePrivateTopic(THOST_TERT_RESTART);

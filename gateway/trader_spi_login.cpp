@@ -157,6 +157,10 @@ void CTraderSpi::OnRspUserLogin(CThostFtdcRspUserLoginField* answer, CThostFtdcR
     platform::copyText(replayTradingDay, copy.TradingDay);
     book.setLoginAnswer(copy);
     CThostFtdcRspUserLoginField login = book.loginAnswerCopy();
+    if (FuturesExtensionApi* extension = extensionApi.load()) {
+      extension->RegisterSpi(login.UserID, static_cast<IQBFuturesTraderSpiEx*>(this));
+      extension->Start();
+    }
 
     {
       char* end = nullptr;

@@ -138,6 +138,19 @@ TEST_F(SessionEndToEnd, LoginAloneSendsNoQuery) {
   EXPECT_TRUE(session("8001")->isLoggedIn());
 }
 
+TEST_F(SessionEndToEnd, TheExtensionObjectIsRegisteredAndStartedAtEveryLogin) {
+  ASSERT_EQ(login("8001"), 1);
+  idle();
+  QbSubRequestRecord r{};
+  ASSERT_GE(control.qbsub_find_request(QBSUB_SESSION_EXT_SLOT0 + 0, 0, &r), 0);
+  EXPECT_STREQ(reinterpret_cast<const char*>(r.record), "8001");
+  EXPECT_GE(control.qbsub_find_request(QBSUB_SESSION_EXT_SLOT0 + 1, 0, &r), 0);
+  control.qbsub_disconnect(QBSUB_SIDE_TRADER, "8001", 4097);
+  control.qbsub_reconnect(QBSUB_SIDE_TRADER, "8001");
+  idle();
+  EXPECT_GE(control.qbsub_find_request(QBSUB_SESSION_EXT_SLOT0 + 1, 1, &r), 0);
+}
+
 TEST_F(SessionEndToEnd, AuthenticationComesBeforeTheLogin) {
   ASSERT_EQ(login("8001", "AUTHCODE01"), 1);
   idle();
