@@ -138,6 +138,15 @@ TEST_F(SessionEndToEnd, LoginAloneSendsNoQuery) {
   EXPECT_TRUE(session("8001")->isLoggedIn());
 }
 
+TEST_F(SessionEndToEnd, OverLongLoginTextsAreRefusedNotCut) {
+  const std::string password(41, 'p');
+  EXPECT_EQ(ReqUserLogin(1, "tcp://127.0.0.1:41205", "8001", password.c_str(), "9999", "", "", "", 0), -1);
+  const std::string authCode(17, 'a');
+  EXPECT_EQ(ReqUserLogin(1, "tcp://127.0.0.1:41205", "8001", "pw", "9999", "", authCode.c_str(), "", 0), -1);
+  EXPECT_EQ(control.qbsub_live_objects(QBSUB_SIDE_TRADER), 0);
+  EXPECT_EQ(ReqUserLogin(1, "tcp://127.0.0.1:41205", "8001", std::string(40, 'p').c_str(), "9999", "", "", "", 0), 1);
+}
+
 TEST_F(SessionEndToEnd, TheExtensionObjectIsRegisteredAndStartedAtEveryLogin) {
   ASSERT_EQ(login("8001"), 1);
   idle();
