@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -63,10 +64,14 @@ class GatewayLifecycle : public ::testing::Test {
     EXPECT_EQ(hsControl.qbsub_live_objects(QBSUB_SIDE_BOTH), 0);
     EXPECT_EQ(thostControl.qbsub_live_objects(QBSUB_SIDE_BOTH), 0);
   }
-  std::unique_ptr<platform::DynamicLibrary> open(const char* name, qbsub::Control& control) {
-    auto lib = platform::DynamicLibrary::open(dir + name);
-    EXPECT_TRUE(lib) << name << ": " << platform::DynamicLibrary::lastError();
-    if (lib) {
+  // The test's own handles stay open for the whole process, so the
+  // substitutes' simulated fronts outlive every gateway of the suite.
+  const platform::DynamicLibrary* open(const char* name, qbsub::Control& control) {
+    static auto* kept = new std::map<std::string, const platform::DynamicLibrary*>();
+    const platform::DynamicLibrary*& lib = (*kept)[name];
+    if (lib == nullptr) lib = platform::DynamicLibrary::open(dir + name).release();
+    EXPECT_NE(lib, nullptr) << name << ": " << platform::DynamicLibrary::lastError();
+    if (lib != nullptr) {
       EXPECT_TRUE(control.bind(*lib)) << name;
       control.qbsub_reset();
     }
@@ -79,7 +84,8 @@ class GatewayLifecycle : public ::testing::Test {
 
   std::string dir;
   qbsub::Control hsControl, thostControl;
-  std::unique_ptr<platform::DynamicLibrary> hs, thost;
+  const platform::DynamicLibrary* hs = nullptr;
+  const platform::DynamicLibrary* thost = nullptr;
 };
 
 TEST_F(GatewayLifecycle, LibraryTypeLoadsItsTraderFileFromExPathOnce) {
