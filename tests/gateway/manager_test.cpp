@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <thread>
 #include <vector>
@@ -188,6 +189,48 @@ TEST_F(GatewayManager, LocalAddressIsGatheredOnlyForALoginThatAsksForIt) {
   m->copyLocalAddress(ip, mac);
   EXPECT_EQ(std::string(ip), platform::localIPv4Address().substr(0, 15));
   EXPECT_EQ(std::string(mac), platform::localMacAddress().substr(0, 20));
+}
+
+}  // namespace
+
+namespace {
+
+// Stand-ins for the worker threads: they loop until the running flag drops.
+void startStandInWorkers(Manager& m, std::atomic<int>& left) {
+  std::lock_guard<std::mutex> lock(m.sessionMutex);
+  m.threadsStarted = true;
+  m.workersRunning = true;
+  for (int i = 0; i < 3; ++i)
+    m.workerThreads.emplace_back([&m, &left] {
+      while (m.workersRunning.load()) std::this_thread::yield();
+      ++left;
+    });
+}
+
+TEST_F(GatewayManager, RemovingTheLastSessionStopsAndJoinsTheWorkers) {
+  SetExPath("/nonexistent/");
+  ReqUserLogin(1, "tcp://x", "A", "p", "b", "", "", "", 0);
+  ReqUserLogin(1, "tcp://x", "B", "p", "b", "", "", "", 0);
+  auto m = Manager::current();
+  std::atomic<int> left{0};
+  startStandInWorkers(*m, left);
+  EXPECT_EQ(destroyDealbridge("A"), 1);
+  EXPECT_TRUE(m->threadsStarted.load());
+  EXPECT_EQ(left.load(), 0);
+  EXPECT_EQ(destroyDealbridge("B"), 1);
+  EXPECT_FALSE(m->threadsStarted.load());
+  EXPECT_FALSE(m->workersRunning.load());
+  EXPECT_EQ(left.load(), 3);  // joined before destroyDealbridge returned
+  EXPECT_TRUE(m->workerThreads.empty());
+}
+
+TEST_F(GatewayManager, DestroyAndQuitJoinsRunningWorkers) {
+  SetExPath("/nonexistent/");
+  ReqUserLogin(1, "tcp://x", "A", "p", "b", "", "", "", 0);
+  std::atomic<int> left{0};
+  startStandInWorkers(*Manager::current(), left);
+  EXPECT_EQ(destroyAndQuit(), 0);
+  EXPECT_EQ(left.load(), 3);
 }
 
 }  // namespace

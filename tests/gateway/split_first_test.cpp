@@ -13,20 +13,19 @@ std::vector<std::string> walk(const std::string& list) {
   return items;
 }
 
-TEST(SplitFirst, MovesTheRemainderToTheFrontOfTheSameBuffer) {
-  char text[] = "A1;B2;C3";
-  char item[kListItemSize] = {};
-  splitFirst(text, ';', item, sizeof item, text, kListItemSize);
-  EXPECT_STREQ(item, "A1");
-  EXPECT_STREQ(text, "B2;C3");
-}
-
-TEST(SplitFirst, WithoutDelimiterTakesTheWholeText) {
-  char text[] = "A1";
-  char item[kListItemSize] = {};
-  splitFirst(text, ';', item, sizeof item, text, kListItemSize);
-  EXPECT_STREQ(item, "A1");
-  EXPECT_STREQ(text, "");
+TEST(SplitFirst, TakesTheItemAndMovesTheRemainderToTheFrontOfTheSameBuffer) {
+  const struct {
+    const char* text;
+    const char* item;
+    const char* rest;
+  } cases[] = {{"A1;B2;C3", "A1", "B2;C3"}, {"A1", "A1", ""}, {";B", "", "B"}, {"A;", "A", ""}};
+  for (const auto& c : cases) {
+    std::string text = c.text;
+    char item[kListItemSize] = {};
+    splitFirst(&text[0], ';', item, sizeof item, &text[0], kListItemSize);
+    EXPECT_STREQ(item, c.item) << c.text;
+    EXPECT_STREQ(text.c_str(), c.rest) << c.text;
+  }
 }
 
 TEST(SplitFirst, AnItemAtTheLimitChangesNothing) {
