@@ -3,6 +3,7 @@
 #include "ctp/account_fields.h"
 #include "ctp/bank_fields.h"
 #include "ctp/instrument_fields.h"
+#include "ctp/order_fields.h"
 #include "gateway/host_message_code.h"
 #include "gateway/instrument_book.h"
 #include "session_fixture.h"
@@ -207,6 +208,24 @@ TEST_F(SessionTest, InstrumentsAreStoredAndAReplayedLastAnswerStillEndsTheQuery)
   ASSERT_EQ(api.names(), (std::vector<std::string>{"ReqUserLogin", "ReqQryInstrument"}));
   s.OnRspQryInstrument(&rb, nullptr, 2, true);  // replayed, and the last one
   EXPECT_EQ(api.sent().back().name, "ReqQryExchangeMarginRate");
+}
+
+TEST_F(SessionTest, MessagesArePostedWithNoBookMutexHeld) {
+  TestSession& s = addSession("8001", api);
+  login(s, api);
+  int asked = 0;
+  // A host that asks the book from inside its callback, on the same thread.
+  g_insideCallback = [&](int code) {
+    if (code != MSG_TRADING_ACCOUNT && code != MSG_PARKED_ORDER) return;
+    ++asked;
+    std::lock_guard<std::mutex> funds(s.book.fundMutex);
+    std::lock_guard<std::mutex> parked(s.book.parkedOrdersMutex);
+  };
+  CThostFtdcTradingAccountField account{};
+  s.OnRspQryTradingAccount(&account, nullptr, 1, false);
+  CThostFtdcParkedOrderField parked{};
+  s.OnRspQryParkedOrder(&parked, nullptr, 2, false);
+  EXPECT_EQ(asked, 2);
 }
 
 }  // namespace

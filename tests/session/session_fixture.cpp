@@ -14,12 +14,17 @@ std::mutex g_mutex;
 std::vector<Message> g_messages;
 }  // namespace
 
+std::function<void(int code)> g_insideCallback;
+
 void recordMessage(int code, std::intptr_t a, std::intptr_t b) {
   MessageData* m = reinterpret_cast<MessageData*>(a);
-  std::lock_guard<std::mutex> lock(g_mutex);
-  g_messages.push_back({code, reinterpret_cast<std::intptr_t>(m->data), m->rspInfo.ErrorID, m->isLast,
-                        reinterpret_cast<const char*>(b)});
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_messages.push_back({code, reinterpret_cast<std::intptr_t>(m->data), m->rspInfo.ErrorID, m->isLast,
+                          reinterpret_cast<const char*>(b)});
+  }
   delete m;
+  if (g_insideCallback) g_insideCallback(code);
 }
 
 std::vector<Message> messages() {
@@ -50,6 +55,7 @@ void SessionTest::TearDown() {
     std::lock_guard<std::mutex> lock(manager->sessionMutex);
     manager->sessions.clear();
   }
+  g_insideCallback = nullptr;
   manager.reset();
   Manager::take();
   sessions.clear();

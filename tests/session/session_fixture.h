@@ -30,6 +30,8 @@ struct Message {
 
 // Host callback of the tests: records and frees every message.
 void recordMessage(int code, std::intptr_t a, std::intptr_t b);
+// Runs inside the host callback, after the message was recorded.
+extern std::function<void(int code)> g_insideCallback;
 std::vector<Message> messages();
 void clearMessages();
 
