@@ -85,6 +85,11 @@ class Manager {
   void startWorkers();
   // Clears the running flags and joins the threads (all but the calling one).
   void stopWorkers();
+  // A worker started in `generation` loops while this holds; a stop ends
+  // its generation, so a set started right after never revives the old one.
+  bool keepWorking(unsigned generation) const {
+    return workersRunning.load() && workerGeneration.load() == generation;
+  }
 
   CTraderSpi* operatorSession = nullptr;
   char operatorMode = 0;
@@ -93,6 +98,7 @@ class Manager {
   std::vector<std::thread> workerThreads;
   std::atomic<bool> threadsStarted{false};
   std::atomic<bool> workersRunning{false};
+  std::atomic<unsigned> workerGeneration{0};
   std::mutex sessionMutex;
   std::atomic<CTraderSpi*> statusSession{nullptr};
   std::atomic<MsgCallBack> msgCallBack{nullptr};
@@ -110,6 +116,9 @@ class Manager {
   // session's login lock. -1 once shutdown has begun.
   template <typename Connect>
   int loginSession(const char* userId, char useLocalAddress, Connect connect);
+  // Clears the running flags and hands the threads over; sessionMutex held.
+  std::vector<std::thread> takeWorkersLocked();
+  static void joinWorkers(std::vector<std::thread>& threads);
   void releaseMdSession();
   void giveMdSessionCallBack(MsgCallBack cb);
   void releaseOperatorSession();

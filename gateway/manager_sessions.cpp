@@ -19,31 +19,44 @@ std::vector<CTraderSpi*> Manager::sessionList() {
 bool Manager::removeSession(const char* userId) {
   if (userId == nullptr || userId[0] == '\0') return false;
   CTraderSpi* session = nullptr;
-  bool last = false;
+  std::vector<std::thread> workers;
   {
     std::lock_guard<std::mutex> lock(sessionMutex);
     auto it = sessions.find(userId);
     if (it == sessions.end()) return false;
     session = it->second;
     sessions.erase(it);
-    last = sessions.empty();
+    // The last account stops the workers in the same step, so a login
+    // racing in starts its own set afterwards.
+    if (sessions.empty()) workers = takeWorkersLocked();
     statusSession.store(nullptr);
   }
   // Outside the mutex: Release joins the library's thread, whose handlers
   // look sessions up.
   session->retire();
-  if (last) stopWorkers();
+  joinWorkers(workers);
   return true;
+}
+
+std::vector<std::thread> Manager::takeWorkersLocked() {
+  threadsStarted.store(false);
+  workersRunning.store(false);
+  ++workerGeneration;
+  std::vector<std::thread> threads;
+  threads.swap(workerThreads);
+  return threads;
 }
 
 void Manager::stopWorkers() {
   std::vector<std::thread> threads;
   {
     std::lock_guard<std::mutex> lock(sessionMutex);
-    threadsStarted.store(false);
-    workersRunning.store(false);
-    threads.swap(workerThreads);
+    threads = takeWorkersLocked();
   }
+  joinWorkers(threads);
+}
+
+void Manager::joinWorkers(std::vector<std::thread>& threads) {
   // A worker that reaches here through a host callback cannot join itself.
   for (auto& t : threads) {
     if (t.get_id() == std::this_thread::get_id())

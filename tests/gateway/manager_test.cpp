@@ -200,9 +200,10 @@ void startStandInWorkers(Manager& m, std::atomic<int>& left) {
   std::lock_guard<std::mutex> lock(m.sessionMutex);
   m.threadsStarted = true;
   m.workersRunning = true;
+  const unsigned generation = m.workerGeneration.load();
   for (int i = 0; i < 3; ++i)
-    m.workerThreads.emplace_back([&m, &left] {
-      while (m.workersRunning.load()) std::this_thread::yield();
+    m.workerThreads.emplace_back([&m, &left, generation] {
+      while (m.keepWorking(generation)) std::this_thread::yield();
       ++left;
     });
 }
