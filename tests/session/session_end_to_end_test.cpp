@@ -83,7 +83,9 @@ class SessionEndToEnd : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_EQ(destroyAndQuit(), 0);
-    if (library) EXPECT_EQ(control.qbsub_live_objects(QBSUB_SIDE_BOTH), 0);
+    if (library) {
+      EXPECT_EQ(control.qbsub_live_objects(QBSUB_SIDE_BOTH), 0);
+    }
     std::filesystem::current_path(oldDir);
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
