@@ -226,3 +226,16 @@ TEST_F(GatewayLifecycle, DestroyAndQuitWhileHostThreadsCallExports) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GatewayLifecycle, HostDayFollowsTheLatestLoginAnswer) {
+  EXPECT_STREQ(getHostDay(), "");
+  hsControl.qbsub_set_login("20260105", 0, 0, nullptr);
+  ASSERT_EQ(login(2, "U1"), 1);
+  idle();
+  EXPECT_STREQ(getHostDay(), "20260105");
+  EXPECT_GE(count(receivedCodes(), MSG_LOGIN), 1);
+}
+
+}  // namespace
