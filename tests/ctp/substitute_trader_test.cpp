@@ -283,6 +283,28 @@ TEST_P(SubstituteTrader, CancelOfARestingOrderAndOfAnUnknownOne) {
   EXPECT_EQ(spi.log.events()[0].requestId, 42);
 }
 
+TEST_P(SubstituteTrader, ARestingOrderIsFilledLaterInParts) {
+  connect();
+  login();
+  c->qbsub_set_order_mode(QBSUB_ORDER_REST, 0, 0, nullptr, 1);
+  CThostFtdcInputOrderField o = order("rb2405", THOST_FTDC_D_Sell, 4, 3790.0);
+  api->ReqOrderInsert(&o, 45);
+  idle();
+  const auto resting = spi.log.named("OnRtnOrder").back().as<CThostFtdcOrderField>();
+  spi.log.clear();
+  ASSERT_EQ(c->qbsub_fill_resting("8001", resting.OrderSysID, 1, 3795.0), 0);
+  ASSERT_EQ(c->qbsub_fill_resting("8001", resting.OrderSysID, 0, 0), 0);
+  EXPECT_EQ(c->qbsub_fill_resting("8001", resting.OrderSysID, 0, 0), -1);  // nothing left
+  idle();
+  const auto trades = spi.log.named("OnRtnTrade");
+  ASSERT_EQ(trades.size(), 2u);
+  EXPECT_EQ(trades[0].as<CThostFtdcTradeField>().Volume, 1);
+  EXPECT_DOUBLE_EQ(trades[0].as<CThostFtdcTradeField>().Price, 3795.0);
+  EXPECT_EQ(trades[1].as<CThostFtdcTradeField>().Volume, 3);
+  EXPECT_DOUBLE_EQ(trades[1].as<CThostFtdcTradeField>().Price, 3790.0);
+  EXPECT_EQ(spi.log.named("OnRtnOrder").back().as<CThostFtdcOrderField>().OrderStatus, THOST_FTDC_OST_AllTraded);
+}
+
 TEST_P(SubstituteTrader, RefusalsReturnTheirCodeAndAreNotAnswered) {
   connect();
   login();

@@ -212,6 +212,17 @@ QBSUB_API int qbsub_push(const char* userId, int push, const void* record, int r
   });
 }
 
+QBSUB_API int qbsub_fill_resting(const char* userId, const char* orderSysId, int volume, double price) {
+  return guarded([&] {
+    if (userId == nullptr || orderSysId == nullptr) return -1;
+    Front& f = Front::instance();
+    std::lock_guard<std::mutex> lock(f.mutex);
+    for (qbsub::TraderApiImpl* t : f.traders)
+      if (t->userId() == userId) return t->fillResting(orderSysId, volume, price) ? 0 : -1;
+    return -1;
+  });
+}
+
 namespace {
 
 template <class Fn>

@@ -89,6 +89,10 @@ class TraderApiImpl final : public CThostFtdcTraderApi {
   // Delivers a push and, for the private flow, keeps it for replays.
   void deliverPush(const FlowEntry& entry);
 
+  // Fills `volume` lots (0: all left) of this account's resting order at
+  // `price` (0: its limit price); false when no such order is open.
+  bool fillResting(const char* orderSysId, int volume, double price);
+
   void connectFront();               // OnFrontConnected
   void disconnectFront(int reason);  // OnFrontDisconnected
   void heartbeatWarning(int lapse);

@@ -195,6 +195,22 @@ void TraderApiImpl::onOrderInsert(const CThostFtdcInputOrderField& f, int id) {
   keepOrder(front_, o);
 }
 
+bool TraderApiImpl::fillResting(const char* orderSysId, int volume, double price) {
+  for (Bytes& b : front_.table(QBSUB_REQ_QRY_ORDER)) {
+    auto o = fromBytes<CThostFtdcOrderField>(b);
+    if (!isOpen(o.OrderStatus) || userId_ != o.InvestorID ||
+        std::strncmp(o.OrderSysID, orderSysId, sizeof o.OrderSysID) != 0)
+      continue;
+    const int left = o.VolumeTotalOriginal - o.VolumeTraded;
+    const int v = volume <= 0 || volume > left ? left : volume;
+    if (v <= 0) return false;
+    fillOrder(o, v, price != 0 ? price : o.LimitPrice);
+    b = toBytes(o);
+    return true;
+  }
+  return false;
+}
+
 void TraderApiImpl::onOrderAction(const CThostFtdcInputOrderActionField& f, int id) {
   CThostFtdcOrderField* target = nullptr;
   Bytes* held = nullptr;

@@ -150,6 +150,9 @@ QBSUB_API int qbsub_refuse_next(int kind, int count, int code);
 // account's flow and are replayed after each login in restart mode.
 QBSUB_API int qbsub_push(const char* userId, int push, const void* record, int recordSize,
                          const CThostFtdcRspInfoField* rspInfo);
+// Fills `volume` lots (0: all that is left) of a resting order of the
+// account at `price` (0: its limit price): order and trade pushes follow.
+QBSUB_API int qbsub_fill_resting(const char* userId, const char* orderSysId, int volume, double price);
 // Front connection: disconnect with a reason (OnFrontDisconnected), connect
 // again (OnFrontConnected; the caller logs in again), heartbeat warning.
 // userId null reaches every object of the side.
