@@ -8,7 +8,7 @@
 
 void Manager::setMsgCallBack(MsgCallBack cb) {
   msgCallBack.store(cb);
-  giveMdSessionCallBack(cb);
+  if (cb != nullptr) giveMdSessionCallBack(cb);
 }
 
 void Manager::fillLocalAddress() {
