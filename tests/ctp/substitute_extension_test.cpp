@@ -39,10 +39,9 @@ class SessionRecorder : public IQBFuturesTraderSpiEx {
 class SubstituteExtension : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    lib = &qbtest::substitute(GetParam());
-    ASSERT_TRUE(lib->library && lib->bound);
+    lib = qbtest::resetSubstitute(GetParam());
+    ASSERT_NE(lib, nullptr);
     c = &lib->control;
-    c->qbsub_reset();
   }
   void idle() { ASSERT_EQ(c->qbsub_wait_idle(10000), 1); }
   qbtest::SubstituteLibrary* lib = nullptr;

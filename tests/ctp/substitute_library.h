@@ -26,4 +26,13 @@ inline SubstituteLibrary& substitute(const std::string& fileName) {
   return s;
 }
 
+// The loaded, bound library with its front reset to the default account;
+// null (after a test failure) when it cannot be had.
+inline SubstituteLibrary* resetSubstitute(const std::string& fileName) {
+  SubstituteLibrary& s = substitute(fileName);
+  if (!s.library || !s.bound) return nullptr;
+  s.control.qbsub_reset();
+  return &s;
+}
+
 }  // namespace qbtest

@@ -17,12 +17,10 @@ namespace {
 class SubstituteMd : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    qbtest::SubstituteLibrary& lib = qbtest::substitute(GetParam());
-    ASSERT_TRUE(lib.library) << platform::DynamicLibrary::lastError();
-    ASSERT_TRUE(lib.bound);
-    c = &lib.control;
-    c->qbsub_reset();
-    auto create = lib.library->function<CreateFtdcMdApiFn>(kCreateFtdcMdApiName);
+    qbtest::SubstituteLibrary* lib = qbtest::resetSubstitute(GetParam());
+    ASSERT_NE(lib, nullptr) << platform::DynamicLibrary::lastError();
+    c = &lib->control;
+    auto create = lib->library->function<CreateFtdcMdApiFn>(kCreateFtdcMdApiName);
     ASSERT_NE(create, nullptr);
     api = create("flow/", false, false);
     ASSERT_NE(api, nullptr);

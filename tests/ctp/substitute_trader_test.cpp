@@ -21,12 +21,10 @@ constexpr int kWaitMs = 10000;
 class SubstituteTrader : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    qbtest::SubstituteLibrary& lib = qbtest::substitute(GetParam());
-    ASSERT_TRUE(lib.library) << platform::DynamicLibrary::lastError();
-    ASSERT_TRUE(lib.bound);
-    c = &lib.control;
-    c->qbsub_reset();
-    auto create = lib.library->function<CreateFtdcTraderApiFn>(kCreateFtdcTraderApiName);
+    qbtest::SubstituteLibrary* lib = qbtest::resetSubstitute(GetParam());
+    ASSERT_NE(lib, nullptr) << platform::DynamicLibrary::lastError();
+    c = &lib->control;
+    auto create = lib->library->function<CreateFtdcTraderApiFn>(kCreateFtdcTraderApiName);
     ASSERT_NE(create, nullptr);
     api = create("flow/");
     ASSERT_NE(api, nullptr);

@@ -281,31 +281,37 @@ void TraderApiImpl::onParkedOrderAction(const CThostFtdcParkedOrderActionField& 
   answer(&CThostFtdcTraderSpi::OnRspParkedOrderAction, toBytes(p), RspPart::success(), id, true);
 }
 
-void TraderApiImpl::onRemoveParkedOrder(const CThostFtdcRemoveParkedOrderField& f, int id) {
-  for (Bytes& b : front_.table(QBSUB_REQ_QRY_PARKED_ORDER)) {
-    auto* p = reinterpret_cast<CThostFtdcParkedOrderField*>(b.data());
-    if (p->Status != THOST_FTDC_PAOS_Deleted && sameText(p->ParkedOrderID, f.ParkedOrderID) &&
-        sameText(p->InvestorID, f.InvestorID)) {
+namespace {
+
+// Marks the account's kept parked record of that id removed; false when
+// there is none left to remove.
+template <class Kept, std::size_t N>
+bool removeParked(std::vector<Bytes>& kept, const char (&investor)[13], const char (&id)[N], char (Kept::*idField)[N]) {
+  for (Bytes& b : kept) {
+    auto* p = reinterpret_cast<Kept*>(b.data());
+    if (p->Status != THOST_FTDC_PAOS_Deleted && sameText(p->*idField, id) && sameText(p->InvestorID, investor)) {
       p->Status = THOST_FTDC_PAOS_Deleted;
-      answer(&CThostFtdcTraderSpi::OnRspRemoveParkedOrder, toBytes(f), RspPart::success(), id, true);
-      return;
+      return true;
     }
   }
-  answer(&CThostFtdcTraderSpi::OnRspRemoveParkedOrder, toBytes(f), RspPart::error(kParkedNotFound, "CTP:parked order not found"), id, true);
+  return false;
+}
+
+}  // namespace
+
+void TraderApiImpl::onRemoveParkedOrder(const CThostFtdcRemoveParkedOrderField& f, int id) {
+  const bool removed = removeParked(front_.table(QBSUB_REQ_QRY_PARKED_ORDER), f.InvestorID, f.ParkedOrderID,
+                                    &CThostFtdcParkedOrderField::ParkedOrderID);
+  answer(&CThostFtdcTraderSpi::OnRspRemoveParkedOrder, toBytes(f),
+         removed ? RspPart::success() : RspPart::error(kParkedNotFound, "CTP:parked order not found"), id, true);
 }
 
 void TraderApiImpl::onRemoveParkedOrderAction(const CThostFtdcRemoveParkedOrderActionField& f, int id) {
-  for (Bytes& b : front_.table(QBSUB_REQ_QRY_PARKED_ORDER_ACTION)) {
-    auto* p = reinterpret_cast<CThostFtdcParkedOrderActionField*>(b.data());
-    if (p->Status != THOST_FTDC_PAOS_Deleted && sameText(p->ParkedOrderActionID, f.ParkedOrderActionID) &&
-        sameText(p->InvestorID, f.InvestorID)) {
-      p->Status = THOST_FTDC_PAOS_Deleted;
-      answer(&CThostFtdcTraderSpi::OnRspRemoveParkedOrderAction, toBytes(f), RspPart::success(), id, true);
-      return;
-    }
-  }
+  const bool removed = removeParked(front_.table(QBSUB_REQ_QRY_PARKED_ORDER_ACTION), f.InvestorID,
+                                    f.ParkedOrderActionID, &CThostFtdcParkedOrderActionField::ParkedOrderActionID);
   answer(&CThostFtdcTraderSpi::OnRspRemoveParkedOrderAction, toBytes(f),
-         RspPart::error(kParkedNotFound, "CTP:parked order action not found"), id, true);
+         removed ? RspPart::success() : RspPart::error(kParkedNotFound, "CTP:parked order action not found"), id,
+         true);
 }
 
 }  // namespace qbsub
