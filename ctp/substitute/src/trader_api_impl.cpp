@@ -34,7 +34,10 @@ void TraderApiImpl::Init() {
   if (!fronts_.empty()) connectFront();
 }
 
-const char* TraderApiImpl::GetTradingDay() { return tradingDay_; }
+const char* TraderApiImpl::GetTradingDay() {
+  std::lock_guard<std::mutex> lock(front_.mutex);
+  return tradingDay_;
+}
 
 void TraderApiImpl::RegisterFront(char* pszFrontAddress) {
   if (pszFrontAddress == nullptr || *pszFrontAddress == '\0') return;

@@ -20,7 +20,8 @@ void TraderApiImpl::onUserLogin(const CThostFtdcReqUserLoginField& f, int id) {
   frontId_ = front_.frontId;
   sessionId_ = front_.nextSessionId++;
   loggedIn_ = true;
-  platform::copyText(tradingDay_, front_.tradingDay.c_str());
+  // written only when it changes: callers read the text without a lock
+  if (front_.tradingDay != tradingDay_) platform::copyText(tradingDay_, front_.tradingDay.c_str());
 
   CThostFtdcRspUserLoginField a{};
   platform::copyText(a.TradingDay, front_.tradingDay.c_str());
