@@ -72,7 +72,10 @@ QB_RESUMED_QUERY(ReqQryContractBank, CThostFtdcQryContractBankField, 5, )
 int CTraderSpi::ReqQryInvestorForOtherChain() {
   CThostFtdcQryInvestorField f = accountRecord<CThostFtdcQryInvestorField>(book.loginAnswerCopy());
   return sendRequest([&](CThostFtdcTraderApi* api, int number) {
-    foreignInvestorRequestId.store(number);
+    {
+      std::lock_guard<std::mutex> lock(foreignInvestorMutex);
+      foreignInvestorRequests.insert(number);
+    }
     return api->ReqQryInvestor(&f, number);
   });
 }

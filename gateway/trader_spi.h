@@ -215,7 +215,9 @@ class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx {
   std::atomic<bool> loginPending{false};
   std::atomic<int> reloginPasses{0};
   std::atomic<int> reloginTries{0};
-  std::atomic<int> foreignInvestorRequestId{-1};
+  // Numbers of investor queries that other accounts' chains sent for this one.
+  std::mutex foreignInvestorMutex;
+  std::set<int> foreignInvestorRequests;
   std::mutex investorMutex;
   CThostFtdcInvestorField investor{};
   // The account book; posts through this session's callback.

@@ -64,8 +64,13 @@ void CTraderSpi::OnRspQryInvestor(CThostFtdcInvestorField* record, CThostFtdcRsp
   guardedVoid([&] {
     // Every account is asked at this step; only the chain that stands at
     // it goes on, so another account's chain is not run twice.
-    if (isLast && !ready.load() && queryStep.load() == 3 && number != foreignInvestorRequestId.load())
-      runQueryStep(userId().c_str(), 3, true);
+    bool foreign;
+    {
+      std::lock_guard<std::mutex> lock(foreignInvestorMutex);
+      foreign = foreignInvestorRequests.count(number) != 0;
+      if (isLast) foreignInvestorRequests.erase(number);
+    }
+    if (isLast && !foreign && !ready.load() && queryStep.load() == 3) runQueryStep(userId().c_str(), 3, true);
     if (record != nullptr) {
       if (reportRspError(MSG_INVESTOR, rspInfo) != 0) return;
       {

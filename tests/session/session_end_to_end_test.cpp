@@ -86,9 +86,9 @@ class SessionEndToEnd : public ::testing::Test {
     if (library) {
       EXPECT_EQ(control.qbsub_live_objects(QBSUB_SIDE_BOTH), 0);
     }
-    std::filesystem::current_path(oldDir);
     std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
+    if (!oldDir.empty()) std::filesystem::current_path(oldDir, ignored);
+    if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
     timeScope.reset();
   }
 
@@ -311,7 +311,11 @@ TEST_F(SessionEndToEnd, HostThreadsQueryWhileTheChainRuns) {
   idle();
   stop = true;
   for (auto& t : host) t.join();
-  EXPECT_TRUE(session("8001")->isReady() || session("8002")->isReady());
+  EXPECT_TRUE(session("8001")->isReady());
+  EXPECT_TRUE(session("8002")->isReady());
+  int investors = 0;
+  for (const auto& r : chainRequests()) investors += r.kind == QBSUB_REQ_QRY_INVESTOR;
+  EXPECT_EQ(investors, 4);  // each chain asks both accounts once
 }
 
 }  // namespace
