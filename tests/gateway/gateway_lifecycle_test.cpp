@@ -239,3 +239,25 @@ TEST_F(GatewayLifecycle, HostDayFollowsTheLatestLoginAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+std::atomic<int> removedFromCallback{-1};
+void removeOnHeartbeat(int code, std::intptr_t a, std::intptr_t b) {
+  FreeMessageData(reinterpret_cast<MessageData*>(a));
+  if (code == MSG_HEARTBEAT_WARNING) removedFromCallback = destroyDealbridge(reinterpret_cast<const char*>(b));
+}
+
+TEST_F(GatewayLifecycle, HostMayRemoveTheAccountFromInsideItsCallback) {
+  setMsgCallBack(removeOnHeartbeat);
+  ASSERT_EQ(login(2, "U1"), 1);
+  idle();
+  hsControl.qbsub_heartbeat_warning(QBSUB_SIDE_TRADER, nullptr, 5);
+  for (int i = 0; i < 2000 && removedFromCallback.load() < 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(removedFromCallback.load(), 1);
+  idle();
+  EXPECT_EQ(hsControl.qbsub_live_objects(QBSUB_SIDE_TRADER), 0);
+  EXPECT_EQ(Manager::current()->getTrader("U1"), nullptr);
+}
+
+}  // namespace
