@@ -72,8 +72,6 @@ void CallbackThread::stop() {
     thread_.join();
 }
 
-bool CallbackThread::onThisThread() const { return thread_.get_id() == std::this_thread::get_id(); }
-
 Activity& Activity::instance() {
   static Activity activity;
   return activity;

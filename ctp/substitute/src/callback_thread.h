@@ -25,7 +25,6 @@ class CallbackThread {
   // Drops what is queued and joins; after it no callback runs. On the
   // thread itself it only detaches (the running callback finishes).
   void stop();
-  bool onThisThread() const;
 
  private:
   struct State;
