@@ -144,6 +144,7 @@ TEST_P(SubstituteTrader, QueriesAnswerInOrderWithTheLastFlagOnTheFinalRecord) {
     EXPECT_EQ(events[i].requestId, 11);
     EXPECT_EQ(events[i].last, i == instruments - 1);
   }
+  for (const Event& e : events) EXPECT_NE(e.thread, std::this_thread::get_id());  // never inside the request
   const Event& funds = events[instruments];
   EXPECT_EQ(funds.name, "OnRspQryTradingAccount");
   EXPECT_TRUE(funds.last);
@@ -154,6 +155,37 @@ TEST_P(SubstituteTrader, QueriesAnswerInOrderWithTheLastFlagOnTheFinalRecord) {
   EXPECT_TRUE(none.record.empty());
   EXPECT_TRUE(none.last);
   EXPECT_EQ(none.requestId, 13);
+}
+
+// The gateway's query chain sends its next request from inside an answer.
+class ChainingRecorder : public qbtest::TraderRecorder {
+ public:
+  CThostFtdcTraderApi* api = nullptr;
+  int sent = -9;
+  void OnRspUserLogin(CThostFtdcRspUserLoginField* r, CThostFtdcRspInfoField* info, int id, bool last) override {
+    TraderRecorder::OnRspUserLogin(r, info, id, last);
+    CThostFtdcQryInvestorField q{};
+    platform::copyText(q.InvestorID, "8001");
+    sent = api->ReqQryInvestor(&q, 99);
+    log.add<int>("sent", nullptr);
+  }
+};
+
+TEST_P(SubstituteTrader, RequestsFromInsideACallbackAreAnsweredAfterIt) {
+  ChainingRecorder chain;
+  chain.api = api;
+  api->RegisterSpi(&chain);
+  char address[] = "tcp://127.0.0.1:41205";
+  api->RegisterFront(address);
+  api->Init();
+  idle();
+  CThostFtdcReqUserLoginField req{};
+  platform::copyText(req.UserID, "8001");
+  ASSERT_EQ(api->ReqUserLogin(&req, 1), 0);
+  idle();
+  EXPECT_EQ(chain.sent, 0);
+  EXPECT_EQ(chain.log.names(),
+            (std::vector<std::string>{"OnFrontConnected", "OnRspUserLogin", "sent", "OnRspQryInvestor"}));
 }
 
 TEST_P(SubstituteTrader, RateQueriesFilterByInstrumentOrItsProduct) {
