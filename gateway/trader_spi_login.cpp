@@ -63,19 +63,25 @@ int CTraderSpi::ReqUserLogin(const char* userIdText, const char* password, const
     platform::copyText(request.MacAddress, macAddress);
   }
   if (useLocalAddress.load()) {
-    if (std::shared_ptr<Manager> manager = Manager::current()) {
-      platform::copyText(request.ClientIPAddress, manager->localIp);
-      platform::copyText(request.MacAddress, manager->localMac);
-    }
+    // Another account's login may be filling the address right now.
+    if (std::shared_ptr<Manager> manager = Manager::current())
+      manager->copyLocalAddress(request.ClientIPAddress, request.MacAddress);
   }
-  int number = -1;
   int result = tradingApi.call([&](CThostFtdcTraderApi* api) {
-    number = nextRequestId();
-    loginRequestId.store(number);
-    return api->ReqUserLogin(&request, number);
+    // The answer may come on the library's thread before the call returns:
+    // mark the wait first and take it back when the request is refused.
+    int number = nextRequestId();
+    int previousNumber = loginRequestId.exchange(number);
+    bool wasPending = loginPending.exchange(true);
+    int sent = api->ReqUserLogin(&request, number);
+    if (sent != 0) {
+      // No answer comes for a refused request; one still in flight keeps its number.
+      loginRequestId.compare_exchange_strong(number, previousNumber);
+      if (!wasPending) loginPending.store(false);
+    }
+    return sent;
   });
   std::memset(request.Password, 0, sizeof(request.Password));
-  if (result == 0) loginPending.store(true);
   return result;
 }
 

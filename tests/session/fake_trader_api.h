@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -81,6 +82,9 @@ class FakeTraderApi final : public CThostFtdcTraderApi {
     requests.clear();
   }
 
+  // Runs inside an accepted request, as a front whose answer overtakes the
+  // request's return.
+  std::function<void(const std::string& name, int number)> answerInside;
   CThostFtdcTraderSpi* spi = nullptr;
   std::vector<std::string> fronts;
   THOST_TE_RESUME_TYPE privateTopic = THOST_TERT_QUICK;
@@ -90,15 +94,19 @@ class FakeTraderApi final : public CThostFtdcTraderApi {
 
  private:
   int record(const char* name, const void* r, std::size_t size, int number) {
-    std::lock_guard<std::mutex> lock(mutex);
-    auto refusal = refusals.find(name);
     int result = 0;
-    if (refusal != refusals.end() && refusal->second.first > 0) {
-      --refusal->second.first;
-      result = refusal->second.second;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      auto refusal = refusals.find(name);
+      if (refusal != refusals.end() && refusal->second.first > 0) {
+        --refusal->second.first;
+        result = refusal->second.second;
+      }
+      const char* bytes = static_cast<const char*>(r);
+      requests.push_back(
+          {name + std::string(result != 0 ? "!" : ""), number, std::vector<char>(bytes, bytes + size)});
     }
-    const char* bytes = static_cast<const char*>(r);
-    requests.push_back({name + std::string(result != 0 ? "!" : ""), number, std::vector<char>(bytes, bytes + size)});
+    if (result == 0 && answerInside) answerInside(name, number);
     return result;
   }
   std::mutex mutex;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <thread>
 
 #include "ctp/account_fields.h"
 #include "ctp/bank_fields.h"
@@ -150,6 +151,62 @@ TEST_F(SessionTest, LoginAnswersAndDisconnectsEndTheLoginWait) {
   EXPECT_FALSE(s.isLoggedIn());
   EXPECT_EQ(messages().back().code, MSG_LOGIN);
   EXPECT_EQ(messages().back().data, 0);
+}
+
+CThostFtdcRspUserLoginField loginAnswer(const char* userId) {
+  CThostFtdcRspUserLoginField answer{};
+  platform::copyText(answer.TradingDay, "20260102");
+  platform::copyText(answer.UserID, userId);
+  platform::copyText(answer.MaxOrderRef, "100");
+  return answer;
+}
+
+TEST_F(SessionTest, ARefusedLoginLeavesTheOneInFlightAnswerable) {
+  TestSession& s = addSession("8001", api);
+  s.OnFrontConnected();
+  const int inFlight = api.sent().back().number;
+  api.refuse("ReqUserLogin", 1);
+  EXPECT_NE(s.ReqUserLogin("8001", "secret-pass", "9999"), 0);
+  EXPECT_TRUE(s.isLoginPending());
+  CThostFtdcRspUserLoginField answer = loginAnswer("8001");
+  CThostFtdcRspInfoField ok{};
+  s.OnRspUserLogin(&answer, &ok, inFlight, true);
+  EXPECT_TRUE(s.isLoggedIn());
+  EXPECT_FALSE(s.isLoginPending());
+}
+
+TEST_F(SessionTest, ALoginAnswerBeforeTheRequestReturnsEndsTheWait) {
+  TestSession& s = addSession("8001", api);
+  api.answerInside = [&](const std::string& name, int number) {
+    if (name != "ReqUserLogin") return;
+    CThostFtdcRspUserLoginField answer = loginAnswer("8001");
+    s.OnRspUserLogin(&answer, nullptr, number, true);
+  };
+  EXPECT_EQ(s.ReqUserLogin("8001", "secret-pass", "9999"), 0);
+  EXPECT_TRUE(s.isLoggedIn());
+  EXPECT_FALSE(s.isLoginPending());
+}
+
+TEST_F(SessionTest, ARefusedFirstLoginLeavesNoWait) {
+  TestSession& s = addSession("8001", api);
+  api.refuse("ReqUserLogin", 1);
+  EXPECT_NE(s.ReqUserLogin("8001", "secret-pass", "9999"), 0);
+  EXPECT_FALSE(s.isLoginPending());
+}
+
+TEST_F(SessionTest, TheLocalAddressIsReadWhileAnotherLoginFillsIt) {
+  TestSession& s = addSession("8001", api);
+  s.setUseLocalAddress(true);
+  std::thread filler([&] { manager->fillLocalAddress(); });
+  s.OnFrontConnected();
+  filler.join();
+  ASSERT_EQ(s.ReqUserLogin("8001", "secret-pass", "9999"), 0);
+  CThostFtdcReqUserLoginField sent;
+  std::memcpy(&sent, api.sent().back().record.data(), sizeof sent);
+  char ip[16], mac[21];
+  manager->copyLocalAddress(ip, mac);
+  EXPECT_STREQ(sent.ClientIPAddress, ip);
+  EXPECT_STREQ(sent.MacAddress, mac);
 }
 
 TEST_F(SessionTest, HeartbeatWarningCarriesTheLapse) {
