@@ -98,6 +98,8 @@ void noop(int, std::intptr_t, std::intptr_t) {}
 void other(int, std::intptr_t, std::intptr_t) {}
 
 TEST_F(GatewayManager, EachLoginCallCopiesTheCallbackSetBeforeIt) {
+  // No library to load: these callbacks free nothing, so no message may come.
+  SetExPath("/nonexistent/");
   setMsgCallBack(noop);
   ReqUserLogin(1, "tcp://x", "A", "p", "b", "", "", "", 0);
   CTraderSpi* a = Manager::current()->getTrader("A");
