@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -113,6 +115,25 @@ TEST_F(GatewayLifecycle, OverLongUserIdCreatesNoInterfaceObject) {
   EXPECT_EQ(hsControl.qbsub_live_objects(QBSUB_SIDE_TRADER), 0);
   EXPECT_EQ(Manager::current()->getTrader("THIRTEENCHARS"), nullptr);
   EXPECT_EQ(login(2, "TWELVECHARSX"), 1);
+}
+
+TEST_F(GatewayLifecycle, TraderFileWithoutItsFactoryIsNotKeptAndALaterLoginRetries) {
+  namespace fs = std::filesystem;
+  const fs::path folder =
+      fs::temp_directory_path() /
+      ("qb-nofactory-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  fs::create_directories(folder);
+  // A loadable file under the trader name that lacks the trader factory.
+  fs::copy_file(dir + "qbnofactory.dll", folder / traderLibraryName(4));
+  SetExPath((folder.string() + "/").c_str());
+  EXPECT_EQ(login(4, "U1"), -1);
+  EXPECT_EQ(Manager::current()->traderModules[librarySlot(4)], nullptr);
+  SetExPath(dir.c_str());
+  EXPECT_EQ(login(4, "U1"), 1);
+  EXPECT_NE(Manager::current()->traderModules[librarySlot(4)], nullptr);
+  EXPECT_EQ(destroyDealbridge("U1"), 1);
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
 }
 
 TEST_F(GatewayLifecycle, MarketDataTwinIsLoadedByBareName) {
