@@ -71,6 +71,10 @@ QB_EXPORT int destroyAndQuit() {
     if (!m) return;
     m->saveRates();
     m->shutdown();
+    // From inside the host callback this thread still runs in a trading
+    // library and in a session's handler: the released gateway is kept, so
+    // neither is unloaded or freed under it.
+    if (insideHostCallback()) Manager::keepForever(std::move(m));
   });
   return 0;
 }

@@ -5,6 +5,18 @@
 #include "gateway/msg_callback.h"
 
 namespace {
+thread_local int hostCallbackDepth = 0;
+
+// Marks the thread as inside the host callback for the call's length.
+template <typename... Args>
+void callHost(MsgCallBack cb, Args... args) {
+  struct Depth {
+    Depth() { ++hostCallbackDepth; }
+    ~Depth() { --hostCallbackDepth; }
+  } depth;
+  cb(args...);
+}
+
 void deliver(MsgCallBack cb, int code, void* data, const CThostFtdcRspInfoField* rspInfo, bool isLast,
              const char* userId) {
   if (cb == nullptr) return;  // dropped; allocating first would leak the record
@@ -12,7 +24,7 @@ void deliver(MsgCallBack cb, int code, void* data, const CThostFtdcRspInfoField*
   message->data = data;
   if (rspInfo != nullptr && rspInfo->ErrorID != 0) std::memcpy(&message->rspInfo, rspInfo, sizeof message->rspInfo);
   message->isLast = isLast;
-  cb(code, reinterpret_cast<std::intptr_t>(message), reinterpret_cast<std::intptr_t>(userId));
+  callHost(cb, code, reinterpret_cast<std::intptr_t>(message), reinterpret_cast<std::intptr_t>(userId));
 }
 }  // namespace
 
@@ -27,8 +39,10 @@ void postMessageValue(MsgCallBack cb, int code, std::intptr_t value, const CThos
 }
 
 void postMdMessage(MsgCallBack cb, int code, std::intptr_t a, std::intptr_t b) {
-  if (cb != nullptr) cb(code, a, b);
+  if (cb != nullptr) callHost(cb, code, a, b);
 }
+
+bool insideHostCallback() { return hostCallbackDepth > 0; }
 
 bool isHostMessageCode(int code) {
   if (code == 1025 || code == 1176) return true;

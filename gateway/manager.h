@@ -35,6 +35,9 @@ class Manager {
   static std::shared_ptr<Manager> current();
   // destroyAndQuit: takes the singleton away; the next obtain() builds anew.
   static std::shared_ptr<Manager> take();
+  // Keeps a taken singleton for the rest of the process: it is never freed,
+  // so nothing of it is unloaded or freed under a thread still inside it.
+  static void keepForever(std::shared_ptr<Manager> m);
 
   // --- sessions (manager_sessions.cpp) ---
   // Session of an exact UserID; null for a null, empty or unknown one.

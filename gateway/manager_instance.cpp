@@ -26,3 +26,9 @@ std::shared_ptr<Manager> Manager::take() {
   std::lock_guard<std::mutex> lock(singletonMutex);
   return std::move(singleton());
 }
+
+void Manager::keepForever(std::shared_ptr<Manager> m) {
+  static auto* kept = new std::vector<std::shared_ptr<Manager>>();
+  std::lock_guard<std::mutex> lock(singletonMutex);
+  kept->push_back(std::move(m));
+}

@@ -20,3 +20,6 @@ void postMessageValue(MsgCallBack cb, int code, std::intptr_t value, const CThos
                       bool isLast, const char* userId);
 // Market-data form: no MessageData.
 void postMdMessage(MsgCallBack cb, int code, std::intptr_t a, std::intptr_t b);
+// True on a thread that is inside a call of the host callback (the host may
+// call exports from there).
+bool insideHostCallback();

@@ -282,3 +282,31 @@ TEST_F(GatewayLifecycle, HostMayRemoveTheAccountFromInsideItsCallback) {
 }
 
 }  // namespace
+
+namespace {
+
+std::atomic<int> quitFromCallback{-1};
+void quitOnHeartbeat(int code, std::intptr_t a, std::intptr_t) {
+  FreeMessageData(reinterpret_cast<MessageData*>(a));
+  if (code == MSG_HEARTBEAT_WARNING) quitFromCallback = destroyAndQuit();
+}
+
+// The callback's thread returns into the trading library and the session's
+// handler: neither may be unloaded or freed under it.
+TEST_F(GatewayLifecycle, HostMayQuitFromInsideItsCallback) {
+  setMsgCallBack(quitOnHeartbeat);
+  ASSERT_EQ(login(2, "U1"), 1);
+  idle();
+  std::weak_ptr<Manager> old = Manager::current();
+  hsControl.qbsub_heartbeat_warning(QBSUB_SIDE_TRADER, nullptr, 5);
+  for (int i = 0; i < 2000 && quitFromCallback.load() < 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(quitFromCallback.load(), 0);
+  idle();
+  EXPECT_EQ(Manager::current(), nullptr);
+  EXPECT_EQ(hsControl.qbsub_live_objects(QBSUB_SIDE_TRADER), 0);
+  std::shared_ptr<Manager> kept = old.lock();
+  ASSERT_NE(kept, nullptr);
+  EXPECT_NE(kept->traderModules[librarySlot(2)], nullptr);
+}
+
+}  // namespace
