@@ -224,6 +224,16 @@ class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx {
   CTradeCalculate book{&msgCallBack};
 
  private:
+  struct AuthTexts {
+    const char* oneTimePassword;
+    const char* clientIpAddress;
+    const char* macAddress;
+  };
+  // Both connects; auth is null for the plain one.
+  int connectSession(const platform::DynamicLibrary* module, const char* flowPath, const char* frontAddresses,
+                     const char* userId, const char* password, const char* brokerId, const char* userProductInfo,
+                     const char* authCode, const AuthTexts* auth);
+
   std::mutex loginCallMutex;
   std::atomic<bool> retired{false};
 };

@@ -17,8 +17,8 @@ bool fits(const char (&)[N], const char* text) {
 int CTraderSpi::connectTrader(const platform::DynamicLibrary* module, const char* flowPath,
                               const char* frontAddresses, const char* userId, const char* password,
                               const char* brokerId, const char* userProductInfoText, const char* authCodeText) {
-  return connectTraderAuth(module, flowPath, frontAddresses, userId, password, brokerId, userProductInfoText,
-                           authCodeText, nullptr, nullptr, nullptr);
+  return connectSession(module, flowPath, frontAddresses, userId, password, brokerId, userProductInfoText,
+                        authCodeText, nullptr);
 }
 
 int CTraderSpi::connectTraderAuth(const platform::DynamicLibrary* module, const char* flowPath,
@@ -26,6 +26,18 @@ int CTraderSpi::connectTraderAuth(const platform::DynamicLibrary* module, const 
                                   const char* brokerId, const char* userProductInfoText, const char* authCodeText,
                                   const char* oneTimePasswordText, const char* clientIpAddressText,
                                   const char* macAddressText) {
+  const AuthTexts texts{oneTimePasswordText, clientIpAddressText, macAddressText};
+  return connectSession(module, flowPath, frontAddresses, userId, password, brokerId, userProductInfoText,
+                        authCodeText, &texts);
+}
+
+int CTraderSpi::connectSession(const platform::DynamicLibrary* module, const char* flowPath,
+                               const char* frontAddresses, const char* userId, const char* password,
+                               const char* brokerId, const char* userProductInfoText, const char* authCodeText,
+                               const AuthTexts* auth) {
+  const char* oneTimePasswordText = auth != nullptr ? auth->oneTimePassword : nullptr;
+  const char* clientIpAddressText = auth != nullptr ? auth->clientIpAddress : nullptr;
+  const char* macAddressText = auth != nullptr ? auth->macAddress : nullptr;
   if (module == nullptr) return -1;
   CThostFtdcRspUserLoginField widths{};
   if (!fits(userProductInfo, userProductInfoText) || !fits(authCode, authCodeText) ||
@@ -37,7 +49,9 @@ int CTraderSpi::connectTraderAuth(const platform::DynamicLibrary* module, const 
     std::lock_guard<std::mutex> lock(loginTextMutex);
     platform::copyText(userProductInfo, userProductInfoText);
     platform::copyText(authCode, authCodeText);
-    if (oneTimePasswordText != nullptr || clientIpAddressText != nullptr || macAddressText != nullptr) {
+    // The authenticated call keeps its three texts, a null one as empty;
+    // the plain call leaves them as they were.
+    if (auth != nullptr) {
       platform::copyText(oneTimePassword, oneTimePasswordText);
       platform::copyText(clientIpAddress, clientIpAddressText);
       platform::copyText(macAddress, macAddressText);

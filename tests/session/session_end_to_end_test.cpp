@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -171,6 +172,28 @@ TEST_F(SessionEndToEnd, AuthenticationComesBeforeTheLogin) {
   EXPECT_EQ(all[1].kind, QBSUB_REQ_USER_LOGIN);
   EXPECT_LT(all[0].requestId, all[1].requestId);
   EXPECT_TRUE(session("8001")->isLoggedIn());
+}
+
+TEST_F(SessionEndToEnd, TheAuthenticatedLoginKeepsItsLastThreeTexts) {
+  auto loginAuth = [&](const char* oneTimePassword, const char* ip, const char* mac) {
+    return ReqUserLoginAuth(1, "tcp://127.0.0.1:41205", "8001", "pw-secret", "9999", "qbclient", "", "", 0,
+                            oneTimePassword, ip, mac);
+  };
+  ASSERT_EQ(loginAuth("123456", "10.0.0.9", "AA-BB-CC-DD-EE-FF"), 1);
+  idle();
+  ASSERT_EQ(loginAuth(nullptr, nullptr, nullptr), 1);  // no one-time password this time
+  idle();
+  CThostFtdcReqUserLoginField sent[2];
+  for (int i = 0; i < 2; ++i) {
+    QbSubRequestRecord r{};
+    ASSERT_GE(control.qbsub_find_request(QBSUB_REQ_USER_LOGIN, i, &r), 0);
+    std::memcpy(&sent[i], r.record, sizeof sent[i]);
+  }
+  EXPECT_STREQ(sent[0].OneTimePassword, "123456");
+  EXPECT_STREQ(sent[0].ClientIPAddress, "10.0.0.9");
+  EXPECT_STREQ(sent[1].OneTimePassword, "");
+  EXPECT_STREQ(sent[1].ClientIPAddress, "");
+  EXPECT_STREQ(sent[1].MacAddress, "");
 }
 
 TEST_F(SessionEndToEnd, AUserIdOfThirteenCharactersIsRefused) {
