@@ -310,3 +310,38 @@ TEST_F(GatewayLifecycle, HostMayQuitFromInsideItsCallback) {
 }
 
 }  // namespace
+
+namespace {
+
+// Null texts log in with empty fields; texts too long for their fields are
+// refused before an interface object exists.
+TEST_F(GatewayLifecycle, LoginTextsNullOrTooLong) {
+  const std::string tooLong(100, 'x');
+  const char* t = tooLong.c_str();
+  const struct {
+    const char* texts[9];  // front, password, broker, product, auth, flow, one-time, ip, mac
+    int result;
+  } cases[] = {
+      {{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}, 1},
+      {{t, "pw", "9999", "", "", t, "", "", ""}, 1},  // the front list and FlowPath have no fixed width
+      {{"", t, "9999", "", "", "", "", "", ""}, -1},
+      {{"", "pw", t, "", "", "", "", "", ""}, -1},
+      {{"", "pw", "9999", t, "", "", "", "", ""}, -1},
+      {{"", "pw", "9999", "", t, "", "", "", ""}, -1},
+      {{"", "pw", "9999", "", "", "", t, "", ""}, -1},
+      {{"", "pw", "9999", "", "", "", "", t, ""}, -1},
+      {{"", "pw", "9999", "", "", "", "", "", t}, -1},
+  };
+  for (const auto& c : cases) {
+    const char* const* x = c.texts;
+    EXPECT_EQ(ReqUserLoginAuth(2, x[0], "U1", x[1], x[2], x[3], x[4], x[5], 1, x[6], x[7], x[8]), c.result)
+        << (&c - cases);
+    EXPECT_EQ(hsControl.qbsub_live_objects(QBSUB_SIDE_TRADER), c.result == 1 ? 1 : 0) << (&c - cases);
+    destroyDealbridge("U1");
+    idle();
+  }
+  EXPECT_EQ(ReqUserLogin(2, nullptr, "U1", nullptr, nullptr, nullptr, nullptr, nullptr, 0), 1);
+  EXPECT_EQ(ReqUserLogin(2, "", "U2", "pw", "9999", t, "", "", 0), -1);
+}
+
+}  // namespace
