@@ -84,6 +84,21 @@ TEST_F(HostMessage, MarketDataFormPassesPlainValues) {
   EXPECT_EQ(mdArgs, (std::vector<std::intptr_t>{1245, 0, 1}));
 }
 
+std::vector<bool> insideSeen;
+void noteInside(int code, std::intptr_t a, std::intptr_t) {
+  insideSeen.push_back(insideHostCallback());
+  if (code == MSG_ORDER) FreeMessageData(reinterpret_cast<MessageData*>(a));
+}
+
+TEST_F(HostMessage, ThreadIsMarkedInsideTheCallbackForItsLengthOnly) {
+  insideSeen.clear();
+  EXPECT_FALSE(insideHostCallback());
+  postMessage(noteInside, MSG_ORDER, nullptr, nullptr, true, "U1");
+  postMdMessage(noteInside, MSG_MD_LOGIN, 0, 1);
+  EXPECT_EQ(insideSeen, (std::vector<bool>{true, true}));
+  EXPECT_FALSE(insideHostCallback());
+}
+
 TEST_F(HostMessage, FreeMessageDataAcceptsNullAndRecordsOutlivingTheGateway) {
   FreeMessageData(nullptr);
   SetExPath("./");
