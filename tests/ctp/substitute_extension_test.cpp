@@ -93,6 +93,12 @@ TEST_P(SubstituteExtension, HubSlotsAreRecordedAndAnswered) {
   c->qbsub_set_hub_destroy_result(1);
   EXPECT_EQ(destroy(), 1);
   EXPECT_EQ(destroy(), 0);  // nothing left to destroy
+  // each destroyer call is recorded with what it returned
+  const int results[] = {0, 1, 0};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_GE(c->qbsub_find_request(QBSUB_HUB_SLOT0 + 24, i, &r), 0);
+    EXPECT_EQ(r.result, results[i]) << i;
+  }
 }
 
 TEST_P(SubstituteExtension, SessionExtensionAnswersOnTheSessionsThread) {

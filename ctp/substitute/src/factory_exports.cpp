@@ -58,9 +58,8 @@ extern "C" QB_EXPORT int qbsubDestroyDealHubEx() {
     int result = 0;
     {
       std::lock_guard<std::mutex> lock(front.mutex);
-      front.record(QBSUB_HUB_SLOT0 + 24, 0, front.hubDestroyResult, std::string(), nullptr, 0);
-      if (front.hub == nullptr) return 0;
-      result = front.hubDestroyResult;
+      result = front.hub != nullptr ? front.hubDestroyResult : 0;
+      front.record(QBSUB_HUB_SLOT0 + 24, 0, result, std::string(), nullptr, 0);
       if (result == 1) std::swap(hub, front.hub);
     }
     if (hub != nullptr) hub->destroy();  // joins its thread outside the front's lock
