@@ -448,17 +448,36 @@ TEST_P(SubstituteTrader, BankTransfersChangeTheFundsAndPush) {
   platform::copyText(t.BankID, "1");
   platform::copyText(t.UserID, "8001");
   platform::copyText(t.AccountID, "8001");
+  platform::copyText(t.BankPassWord, "bank-secret");
+  platform::copyText(t.Password, "fund-secret");
   t.TradeAmount = 1000.0;
   ASSERT_EQ(api->ReqFromBankToFutureByFuture(&t, 70), 0);
   t.TradeAmount = 1e12;
   ASSERT_EQ(api->ReqFromFutureToBankByFuture(&t, 71), 0);
+  CThostFtdcReqQueryAccountField balance{};
+  platform::copyText(balance.BankID, "1");
+  platform::copyText(balance.BankPassWord, "bank-secret");
+  platform::copyText(balance.Password, "fund-secret");
+  ASSERT_EQ(api->ReqQueryBankAccountMoneyByFuture(&balance, 73), 0);
   idle();
   EXPECT_EQ(spi.log.names(), (std::vector<std::string>{"OnRtnFromBankToFutureByFuture", "OnRspFromFutureToBankByFuture",
-                                                        "OnRtnFromFutureToBankByFuture"}));
+                                                        "OnRtnFromFutureToBankByFuture", "OnRtnQueryBankBalanceByFuture"}));
   const auto in = spi.log.events()[0].as<CThostFtdcRspTransferField>();
   EXPECT_EQ(in.ErrorID, 0);
   EXPECT_DOUBLE_EQ(in.TradeAmount, 1000.0);
   EXPECT_NE(spi.log.events()[2].as<CThostFtdcRspTransferField>().ErrorID, 0);
+  // answers and pushes (kept for every replay) carry no password back
+  for (int i : {0, 2}) {
+    const auto& r = spi.log.events()[i].as<CThostFtdcRspTransferField>();
+    EXPECT_STREQ(r.BankPassWord, "") << i;
+    EXPECT_STREQ(r.Password, "") << i;
+  }
+  const auto& echoed = spi.log.events()[1].as<CThostFtdcReqTransferField>();
+  EXPECT_STREQ(echoed.BankPassWord, "");
+  EXPECT_STREQ(echoed.Password, "");
+  const auto& notice = spi.log.events()[3].as<CThostFtdcNotifyQueryAccountField>();
+  EXPECT_STREQ(notice.BankPassWord, "");
+  EXPECT_STREQ(notice.Password, "");
 
   spi.log.clear();
   CThostFtdcQryTradingAccountField q{};

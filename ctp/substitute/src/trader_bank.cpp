@@ -18,9 +18,19 @@ namespace {
 constexpr int kBadAmount = 1;
 constexpr int kNoFunds = 31;
 
+// The front never hands a password back: answers and pushes are kept in
+// the flow and reach the host.
+template <class R>
+R withoutPasswords(R r) {
+  std::memset(r.BankPassWord, 0, sizeof r.BankPassWord);
+  std::memset(r.Password, 0, sizeof r.Password);
+  return r;
+}
+
 CThostFtdcRspTransferField transferAnswer(Front& front, const CThostFtdcReqTransferField& f, int id) {
   CThostFtdcRspTransferField r{};
   std::memcpy(&r, &f, offsetof(CThostFtdcReqTransferField, TransferStatus) + 1);  // the answer starts with the request
+  r = withoutPasswords(r);
   r.RequestID = id;
   r.PlateSerial = front.nextNumber();
   r.FutureSerial = front.nextNumber();
@@ -60,7 +70,7 @@ void TraderApiImpl::onFromBankToFuture(const CThostFtdcReqTransferField& f, int 
     const RspPart err = RspPart::error(kBadAmount, "CTP:bad transfer amount");
     r.ErrorID = err.info.ErrorID;
     platform::copyText(r.ErrorMsg, err.info.ErrorMsg);
-    answer(&CThostFtdcTraderSpi::OnRspFromBankToFutureByFuture, toBytes(f), err, id, true);
+    answer(&CThostFtdcTraderSpi::OnRspFromBankToFutureByFuture, toBytes(withoutPasswords(f)), err, id, true);
     pushPrivate(QBSUB_PUSH_FROM_BANK_TO_FUTURE_BY_FUTURE, toBytes(r), RspPart());
     return;
   }
@@ -84,7 +94,7 @@ void TraderApiImpl::onFromFutureToBank(const CThostFtdcReqTransferField& f, int 
   if (err.given) {
     r.ErrorID = err.info.ErrorID;
     platform::copyText(r.ErrorMsg, err.info.ErrorMsg);
-    answer(&CThostFtdcTraderSpi::OnRspFromFutureToBankByFuture, toBytes(f), err, id, true);
+    answer(&CThostFtdcTraderSpi::OnRspFromFutureToBankByFuture, toBytes(withoutPasswords(f)), err, id, true);
     pushPrivate(QBSUB_PUSH_FROM_FUTURE_TO_BANK_BY_FUTURE, toBytes(r), RspPart());
     return;
   }
@@ -110,7 +120,7 @@ void TraderApiImpl::onQueryBankAccount(const CThostFtdcReqQueryAccountField& f, 
       break;
     }
   }
-  pushPrivate(QBSUB_PUSH_QUERY_BANK_BALANCE_BY_FUTURE, toBytes(n), RspPart());
+  pushPrivate(QBSUB_PUSH_QUERY_BANK_BALANCE_BY_FUTURE, toBytes(withoutPasswords(n)), RspPart());
 }
 
 }  // namespace qbsub
