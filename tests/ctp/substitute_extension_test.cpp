@@ -130,6 +130,34 @@ TEST_P(SubstituteExtension, SessionExtensionAnswersOnTheSessionsThread) {
   api->Release();
 }
 
+// An account removed and added again gets a new session and extension
+// object; pushes for it reach the new one, never the old session's.
+TEST_P(SubstituteExtension, PushesReachTheLatestRegistrationOfAnAccount) {
+  auto createEx = lib->library->function<CreateTraderApiExFn>(kCreateTraderApiExName);
+  auto createApi = lib->library->function<CreateFtdcTraderApiFn>(kCreateFtdcTraderApiName);
+  CThostFtdcTraderApi* api = createApi("flow/");
+  qbtest::TraderRecorder traderSpi;
+  api->RegisterSpi(&traderSpi);
+  char address[] = "tcp://127.0.0.1:1";
+  api->RegisterFront(address);
+  api->Init();
+  idle();
+  CThostFtdcReqUserLoginField req{};
+  platform::copyText(req.UserID, "8003");
+  api->ReqUserLogin(&req, 1);
+  idle();
+
+  SessionRecorder first;
+  SessionRecorder second;
+  ASSERT_EQ(createEx("flow/")->RegisterSpi("8003", &first), 0);
+  ASSERT_EQ(createEx("flow/")->RegisterSpi("8003", &second), 0);
+  ASSERT_EQ(c->qbsub_ext_push(1, "8003", 3, nullptr, 0, 0, nullptr, 0, 1), 0);
+  idle();
+  EXPECT_TRUE(first.log.events().empty());
+  EXPECT_EQ(second.log.names(), std::vector<std::string>{"event"});
+  api->Release();
+}
+
 INSTANTIATE_TEST_SUITE_P(AllTraderFiles, SubstituteExtension,
                          ::testing::Values("thosttraderapi.dll", "hstraderapi.dll", "jsdtraderapi.dll",
                                            "qbtraderapi.dll"));
