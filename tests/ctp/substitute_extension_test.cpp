@@ -2,6 +2,7 @@
 // library files: factories by name, slots recorded and answered.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -86,6 +87,16 @@ TEST_P(SubstituteExtension, HubSlotsAreRecordedAndAnswered) {
   ASSERT_EQ(c->qbsub_ext_push(0, nullptr, 15, &adjust, sizeof adjust, 0, nullptr, 0, 1), 0);
   idle();
   ASSERT_EQ(spi.log.named("fundAdjust").size(), 1u);
+  // a shorter record still reaches the callback as a whole one, zero-filled
+  adjust.amount = 5.0;
+  ASSERT_EQ(c->qbsub_ext_push(0, nullptr, 15, &adjust, offsetof(ExtFundAdjustRecord, sign), 0, nullptr, 0, 1), 0);
+  idle();
+  ASSERT_EQ(spi.log.named("fundAdjust").size(), 2u);
+  const auto cut = spi.log.named("fundAdjust")[1].as<ExtFundAdjustRecord>();
+  EXPECT_STREQ(cut.UserID, "sub01");
+  EXPECT_EQ(cut.sign, '\0');
+  const double amount = cut.amount;  // packed: read by value
+  EXPECT_EQ(amount, 0.0);
 
   c->qbsub_set_hub_destroy_result(0);
   EXPECT_EQ(destroy(), 0);  // refused: the object stays

@@ -15,6 +15,18 @@ int resultOf(Front& front, int kind) {
   return it != front.extResults.end() ? it->second : 0;
 }
 
+// Size of the typed record of a CQBTradeSpiEx slot (0: the slot's record is untyped).
+std::size_t hubRecordSize(int slot) {
+  switch (slot) {
+    case 0: return sizeof(OperatorLoginRecord);
+    case 8: return sizeof(OperatorAccountRecord);
+    case 13: return sizeof(CThostFtdcUserPasswordUpdateField);
+    case 14: return sizeof(ExtFundRecord);
+    case 15: return sizeof(ExtFundAdjustRecord);
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 HubImpl::HubImpl() : front_(Front::instance()) { thread_.start(); }
@@ -26,6 +38,8 @@ void HubImpl::destroy() {
 
 void HubImpl::push(int slot, const Bytes& record, int value, const RspPart& rsp, int requestId, bool isLast) {
   Bytes copy = record;
+  // the callback reads the whole record: a shorter one is zero-filled
+  if (!copy.empty() && copy.size() < hubRecordSize(slot)) copy.resize(hubRecordSize(slot), 0);
   RspPart part = rsp;
   thread_.post([this, slot, copy, value, part, requestId, isLast]() mutable {
     CQBTradeSpiEx* spi = spi_.load();
