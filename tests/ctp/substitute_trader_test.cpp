@@ -468,14 +468,14 @@ TEST_P(SubstituteTrader, BankTransfersChangeTheFundsAndPush) {
   EXPECT_NE(spi.log.events()[2].as<CThostFtdcRspTransferField>().ErrorID, 0);
   // answers and pushes (kept for every replay) carry no password back
   for (int i : {0, 2}) {
-    const auto& r = spi.log.events()[i].as<CThostFtdcRspTransferField>();
+    const auto r = spi.log.events()[i].as<CThostFtdcRspTransferField>();
     EXPECT_STREQ(r.BankPassWord, "") << i;
     EXPECT_STREQ(r.Password, "") << i;
   }
-  const auto& echoed = spi.log.events()[1].as<CThostFtdcReqTransferField>();
+  const auto echoed = spi.log.events()[1].as<CThostFtdcReqTransferField>();
   EXPECT_STREQ(echoed.BankPassWord, "");
   EXPECT_STREQ(echoed.Password, "");
-  const auto& notice = spi.log.events()[3].as<CThostFtdcNotifyQueryAccountField>();
+  const auto notice = spi.log.events()[3].as<CThostFtdcNotifyQueryAccountField>();
   EXPECT_STREQ(notice.BankPassWord, "");
   EXPECT_STREQ(notice.Password, "");
 
