@@ -1,12 +1,9 @@
 #include "callback_thread.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace qbsub {
-
-namespace {
-thread_local bool callbackThread = false;
-}
 
 struct CallbackThread::State {
   std::mutex mutex;
@@ -26,11 +23,11 @@ void CallbackThread::start() {
   state_->started = true;
   std::shared_ptr<State> state = state_;
   thread_ = std::thread([state] {
-    Activity::markCallbackThread();
+    Activity::instance().enterCallbackThread();
     std::unique_lock<std::mutex> lock(state->mutex);
     for (;;) {
       state->wake.wait(lock, [&] { return state->stopping || !state->queue.empty(); });
-      if (state->stopping) return;
+      if (state->stopping) break;
       std::function<void()> fn = std::move(state->queue.front());
       state->queue.pop_front();
       lock.unlock();
@@ -43,6 +40,8 @@ void CallbackThread::start() {
       Activity::instance().add(-1);
       lock.lock();
     }
+    lock.unlock();
+    Activity::instance().leaveCallbackThread();
   });
 }
 
@@ -84,13 +83,22 @@ void Activity::add(int n) {
 }
 
 bool Activity::waitIdle(int timeoutMs) {
-  if (onCallbackThread()) return false;
   std::unique_lock<std::mutex> lock(mutex_);
+  const std::thread::id self = std::this_thread::get_id();
+  if (std::find(callbackThreads_.begin(), callbackThreads_.end(), self) != callbackThreads_.end()) return false;
   return idle_.wait_for(lock, std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs),
                         [&] { return count_ <= 0; });
 }
 
-bool Activity::onCallbackThread() { return callbackThread; }
-void Activity::markCallbackThread() { callbackThread = true; }
+void Activity::enterCallbackThread() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  callbackThreads_.push_back(std::this_thread::get_id());
+}
+
+void Activity::leaveCallbackThread() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = std::find(callbackThreads_.begin(), callbackThreads_.end(), std::this_thread::get_id());
+  if (it != callbackThreads_.end()) callbackThreads_.erase(it);
+}
 
 }  // namespace qbsub

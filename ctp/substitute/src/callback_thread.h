@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace qbsub {
 
@@ -37,16 +38,19 @@ class Activity {
  public:
   static Activity& instance();
   void add(int n);
-  // True when the count reached 0 within timeoutMs.
+  // True when the count reached 0 within timeoutMs; false at once on a
+  // callback thread of this library (it would wait for itself).
   bool waitIdle(int timeoutMs);
-  // True on any callback thread of this library.
-  static bool onCallbackThread();
-  static void markCallbackThread();
+  // The running callback threads, kept by id: a thread_local in a loaded
+  // library trips the leak checker's scan of dynamic thread storage.
+  void enterCallbackThread();
+  void leaveCallbackThread();
 
  private:
   std::mutex mutex_;
   std::condition_variable idle_;
   long count_ = 0;
+  std::vector<std::thread::id> callbackThreads_;
 };
 
 }  // namespace qbsub
