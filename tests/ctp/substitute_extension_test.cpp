@@ -45,6 +45,22 @@ class SubstituteExtension : public ::testing::TestWithParam<const char*> {
     c = &lib->control;
   }
   void idle() { ASSERT_EQ(c->qbsub_wait_idle(10000), 1); }
+  // A trading object of the library, connected and logged in as userId.
+  CThostFtdcTraderApi* loggedIn(const char* userId, qbtest::TraderRecorder& traderSpi) {
+    auto createApi = lib->library->function<CreateFtdcTraderApiFn>(kCreateFtdcTraderApiName);
+    CThostFtdcTraderApi* api = createApi != nullptr ? createApi("flow/") : nullptr;
+    if (api == nullptr) return nullptr;
+    api->RegisterSpi(&traderSpi);
+    char address[] = "tcp://127.0.0.1:1";
+    api->RegisterFront(address);
+    api->Init();
+    c->qbsub_wait_idle(10000);
+    CThostFtdcReqUserLoginField req{};
+    platform::copyText(req.UserID, userId);
+    api->ReqUserLogin(&req, 1);
+    c->qbsub_wait_idle(10000);
+    return api;
+  }
   qbtest::SubstituteLibrary* lib = nullptr;
   qbsub::Control* c = nullptr;
 };
@@ -114,21 +130,12 @@ TEST_P(SubstituteExtension, HubSlotsAreRecordedAndAnswered) {
 
 TEST_P(SubstituteExtension, SessionExtensionAnswersOnTheSessionsThread) {
   auto createEx = lib->library->function<CreateTraderApiExFn>(kCreateTraderApiExName);
-  auto createApi = lib->library->function<CreateFtdcTraderApiFn>(kCreateFtdcTraderApiName);
   ASSERT_NE(createEx, nullptr);
   FuturesExtensionApi* ext = createEx("flow/");
   ASSERT_NE(ext, nullptr);
-  CThostFtdcTraderApi* api = createApi("flow/");
   qbtest::TraderRecorder traderSpi;
-  api->RegisterSpi(&traderSpi);
-  char address[] = "tcp://127.0.0.1:1";
-  api->RegisterFront(address);
-  api->Init();
-  idle();
-  CThostFtdcReqUserLoginField req{};
-  platform::copyText(req.UserID, "8002");
-  api->ReqUserLogin(&req, 1);
-  idle();
+  CThostFtdcTraderApi* api = loggedIn("8002", traderSpi);
+  ASSERT_NE(api, nullptr);
 
   SessionRecorder spi;
   EXPECT_EQ(ext->RegisterSpi("8002", &spi), 0);
@@ -145,18 +152,10 @@ TEST_P(SubstituteExtension, SessionExtensionAnswersOnTheSessionsThread) {
 // object; pushes for it reach the new one, never the old session's.
 TEST_P(SubstituteExtension, PushesReachTheLatestRegistrationOfAnAccount) {
   auto createEx = lib->library->function<CreateTraderApiExFn>(kCreateTraderApiExName);
-  auto createApi = lib->library->function<CreateFtdcTraderApiFn>(kCreateFtdcTraderApiName);
-  CThostFtdcTraderApi* api = createApi("flow/");
+  ASSERT_NE(createEx, nullptr);
   qbtest::TraderRecorder traderSpi;
-  api->RegisterSpi(&traderSpi);
-  char address[] = "tcp://127.0.0.1:1";
-  api->RegisterFront(address);
-  api->Init();
-  idle();
-  CThostFtdcReqUserLoginField req{};
-  platform::copyText(req.UserID, "8003");
-  api->ReqUserLogin(&req, 1);
-  idle();
+  CThostFtdcTraderApi* api = loggedIn("8003", traderSpi);
+  ASSERT_NE(api, nullptr);
 
   SessionRecorder first;
   SessionRecorder second;
