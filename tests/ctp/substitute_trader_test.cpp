@@ -523,6 +523,10 @@ TEST_P(SubstituteTrader, BadArgumentsAreRefusedWithoutCrashing) {
   EXPECT_EQ(c->qbsub_get_request(-1, nullptr), -1);
   EXPECT_EQ(c->qbsub_set_order_mode(99, 0, 0, nullptr, 0), -1);
   EXPECT_EQ(c->qbsub_disconnect(0, nullptr, 0), -1);
+  // an owner text that fills its field without a terminator is read within it
+  CThostFtdcOrderField full;
+  std::memset(&full, 'x', sizeof full);
+  EXPECT_EQ(c->qbsub_push(nullptr, QBSUB_PUSH_ORDER, &full, sizeof full, nullptr), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTraderFiles, SubstituteTrader,

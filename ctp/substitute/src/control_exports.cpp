@@ -47,20 +47,28 @@ std::string bounded(const char* s, std::size_t width) {
 
 bool matches(const char* userId, const std::string& have) { return userId == nullptr || have == userId; }
 
+// A text field as a string, read within its width.
+template <std::size_t N>
+std::string fieldText(const char (&field)[N]) {
+  return std::string(field, platform::fieldLength(field));
+}
+
 // Account owning a private push: the record's InvestorID (or UserID for the
 // bank records).
 std::string ownerOf(int push, const unsigned char* record) {
   switch (push) {
-    case QBSUB_PUSH_ORDER: return reinterpret_cast<const CThostFtdcOrderField*>(record)->InvestorID;
-    case QBSUB_PUSH_TRADE: return reinterpret_cast<const CThostFtdcTradeField*>(record)->InvestorID;
-    case QBSUB_PUSH_ERR_ORDER_INSERT: return reinterpret_cast<const CThostFtdcInputOrderField*>(record)->InvestorID;
-    case QBSUB_PUSH_ERR_ORDER_ACTION: return reinterpret_cast<const CThostFtdcOrderActionField*>(record)->InvestorID;
+    case QBSUB_PUSH_ORDER: return fieldText(reinterpret_cast<const CThostFtdcOrderField*>(record)->InvestorID);
+    case QBSUB_PUSH_TRADE: return fieldText(reinterpret_cast<const CThostFtdcTradeField*>(record)->InvestorID);
+    case QBSUB_PUSH_ERR_ORDER_INSERT:
+      return fieldText(reinterpret_cast<const CThostFtdcInputOrderField*>(record)->InvestorID);
+    case QBSUB_PUSH_ERR_ORDER_ACTION:
+      return fieldText(reinterpret_cast<const CThostFtdcOrderActionField*>(record)->InvestorID);
     case QBSUB_PUSH_QUERY_BANK_BALANCE_BY_FUTURE:
-      return reinterpret_cast<const CThostFtdcNotifyQueryAccountField*>(record)->UserID;
+      return fieldText(reinterpret_cast<const CThostFtdcNotifyQueryAccountField*>(record)->UserID);
     case QBSUB_PUSH_REPEAL_FROM_BANK_TO_FUTURE_BY_BANK:
     case QBSUB_PUSH_REPEAL_FROM_FUTURE_TO_BANK_BY_BANK:
-      return reinterpret_cast<const CThostFtdcRspRepealField*>(record)->UserID;
-    default: return reinterpret_cast<const CThostFtdcRspTransferField*>(record)->UserID;
+      return fieldText(reinterpret_cast<const CThostFtdcRspRepealField*>(record)->UserID);
+    default: return fieldText(reinterpret_cast<const CThostFtdcRspTransferField*>(record)->UserID);
   }
 }
 

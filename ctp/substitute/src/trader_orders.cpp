@@ -198,7 +198,7 @@ void TraderApiImpl::onOrderInsert(const CThostFtdcInputOrderField& f, int id) {
 bool TraderApiImpl::fillResting(const char* orderSysId, int volume, double price) {
   for (Bytes& b : front_.table(QBSUB_REQ_QRY_ORDER)) {
     auto o = fromBytes<CThostFtdcOrderField>(b);
-    if (!isOpen(o.OrderStatus) || userId_ != o.InvestorID ||
+    if (!isOpen(o.OrderStatus) || userId_ != std::string(o.InvestorID, platform::fieldLength(o.InvestorID)) ||
         std::strncmp(o.OrderSysID, orderSysId, sizeof o.OrderSysID) != 0)
       continue;
     const int left = o.VolumeTotalOriginal - o.VolumeTraded;
