@@ -24,7 +24,8 @@ std::string localIPv4Address() {
 }
 
 std::string localMacAddress() {
-  // NetBIOS adapter status of the first LAN adapter.
+  // NetBIOS: every LAN adapter is reset, and the status of the first one
+  // gives the address; a failed reset of the last adapter gives none.
   LANA_ENUM lanas{};
   NCB ncb{};
   ncb.ncb_command = NCBENUM;
@@ -33,10 +34,14 @@ std::string localMacAddress() {
   if (::Netbios(&ncb) != NRC_GOODRET || lanas.length == 0) return {};
   const UCHAR lana = lanas.lana[0];
 
-  std::memset(&ncb, 0, sizeof ncb);
-  ncb.ncb_command = NCBRESET;
-  ncb.ncb_lana_num = lana;
-  if (::Netbios(&ncb) != NRC_GOODRET) return {};
+  UCHAR reset = NRC_GOODRET;
+  for (UCHAR i = 0; i < lanas.length && i < MAX_LANA; ++i) {
+    std::memset(&ncb, 0, sizeof ncb);
+    ncb.ncb_command = NCBRESET;
+    ncb.ncb_lana_num = lanas.lana[i];
+    reset = ::Netbios(&ncb);
+  }
+  if (reset != NRC_GOODRET) return {};
 
   struct {
     ADAPTER_STATUS status;

@@ -1,0 +1,16 @@
+#include "ctp/operator_extension.h"
+#include "books/trade_calculate.h"
+
+// Handlers of the queued events. Until a handler updates its part of the
+// book it leaves the book unchanged; the pump frees every payload.
+void CTradeCalculate::onOrderEvent(CThostFtdcOrderField*) {}
+void CTradeCalculate::onTradeEvent(CThostFtdcTradeField*) {}
+void CTradeCalculate::onCommissionRateEvent(CThostFtdcInstrumentCommissionRateField*) {}
+void CTradeCalculate::onMarginRateEvent(CThostFtdcInstrumentMarginRateField*) {}
+void CTradeCalculate::onRepealBankToFuture(CThostFtdcRspRepealField*) {}
+void CTradeCalculate::onRepealFutureToBank(CThostFtdcRspRepealField*) {}
+void CTradeCalculate::onBankToFutureByBank(CThostFtdcRspTransferField*) {}
+void CTradeCalculate::onFutureToBankByBank(CThostFtdcRspTransferField*) {}
+void CTradeCalculate::onBankToFutureByFuture(CThostFtdcRspTransferField*) {}
+void CTradeCalculate::onFutureToBankByFuture(CThostFtdcRspTransferField*) {}
+void CTradeCalculate::onFundRecordEvent(const ExtFundRecord*) {}

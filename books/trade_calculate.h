@@ -1,0 +1,172 @@
+#pragma once
+#include <atomic>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "books/book_event.h"
+#include "books/fund_record.h"
+#include "books/order_record.h"
+#include "books/position_detail.h"
+#include "books/statistics.h"
+#include "books/trade_record.h"
+#include "ctp/account_fields.h"
+#include "ctp/bank_fields.h"
+#include "ctp/instrument_fields.h"
+#include "ctp/login_fields.h"
+#include "ctp/order_fields.h"
+#include "ctp/rsp_info.h"
+#include "gateway/msg_callback.h"
+
+// One account's book: orders, trades, position details, funds and the
+// records the session keeps for it. Fed by the event queue (book thread)
+// and by query answers stored under the container mutexes (CTP callback
+// thread); reports every change to the host through postMessage.
+//
+// Each container has its own plain mutex, held only for the access.
+// Where two are held together positionsMutex comes first; eventQueueMutex
+// and rateQueryMutex are never held with another. Never post a message
+// while holding a book mutex: the host may ask the book from inside its
+// callback (collect with PendingPosts and post after unlocking).
+class CTradeCalculate {
+ public:
+  CTradeCalculate();
+  // Posts through the owner's callback (the session's copy of the host's).
+  explicit CTradeCalculate(const std::atomic<MsgCallBack>* callbackSource);
+  virtual ~CTradeCalculate();
+  CTradeCalculate(const CTradeCalculate&) = delete;
+  CTradeCalculate& operator=(const CTradeCalculate&) = delete;
+
+  // --- messages -----------------------------------------------------------
+  // The book posts through its owner's callback once bound, else its own.
+  void bindMsgCallBack(const std::atomic<MsgCallBack>* source) { callback_ = source; }
+  void setMsgCallBack(MsgCallBack callback) { ownCallback_.store(callback); }
+  MsgCallBack msgCallBack() const { return callback_->load(); }
+  // Hands a zeroed MessageData with the payload to the host; the error part
+  // is copied only when rspInfo is given and its ErrorID is not 0.
+  void postMessage(int code, const CThostFtdcRspInfoField* rspInfo, void* data, bool isLast);
+
+  // --- login answer (UserID is the third argument of every message) ------
+  void setLoginAnswer(const CThostFtdcRspUserLoginField& answer);
+  void setLoginIdentity(const char* userId, const char* brokerId);
+  CThostFtdcRspUserLoginField loginAnswerCopy() const;
+  // The stored record itself, payload of the login message.
+  const CThostFtdcRspUserLoginField* loginAnswerRecord() const { return &loginAnswer_; }
+  void setStatisticsAccount();
+
+  // --- event queue ----------------------------------------------------------
+  // Takes eventQueueMutex itself; the book owns data from here on.
+  void queueBookEvent(int32_t kind, void* data);
+  // Book thread only: drains the queue and handles its events oldest first.
+  void processBookEvents();
+  std::size_t queuedEvents() const;
+
+  // --- order index (callers hold ordersMutex) ------------------------------
+  OrderRecord* findOrder(int frontId, int sessionId, const char* orderRef, const char* instrumentId) const;
+  OrderRecord* findOrderBySysId(const char* exchangeId, const char* orderSysId) const;
+  bool insertOrder(OrderRecord* record);
+  bool insertOrderBySysId(OrderRecord* record);
+  static std::string orderKey(int frontId, int sessionId, const char* orderRef);
+
+  // --- trades (callers hold tradesMutex / tradeSummaryMutex) ---------------
+  void addTradeRecord(TradeRecord* record);
+  TradeSummaryRecord* findTradeSummary(const char* instrumentId, char direction, char offsetFlag,
+                                       char hedgeFlag) const;
+  bool insertTradeSummary(TradeSummaryRecord* record);
+
+  // --- position details (callers hold detailsMutex) ------------------------
+  bool pushDetail(PositionDetailCopy* detail);
+  PositionDetailCopy* getDetail(const char* instrumentId, char direction, int index) const;
+  PositionDetailCopy* findDetailByOpenDate(const char* instrumentId, char direction, int& index,
+                                           const char* openDate) const;
+  PositionDetailCopy* findDetailByTradeId(const char* instrumentId, char direction, const char* tradeId,
+                                          int& index) const;
+
+  // --- query answers stored by the session (book_query_answers.cpp) ---
+  // The funds answer of the query chain; the caller holds fundMutex.
+  void setTradingAccount(const CThostFtdcTradingAccountField& account);
+  // Books a copy of a queried position detail (takes detailsMutex).
+  void addPositionDetail(const CThostFtdcInvestorPositionDetailField* detail, bool postPosition);
+  // Posts every position side to the host.
+  void postAllPositions();
+  // Keeps a copy of a combination detail (takes combinationDetailsMutex).
+  void addCombinationDetail(const CThostFtdcInvestorPositionCombineDetailField& detail);
+
+  // --- mutexes --------------------------------------------------------------
+  mutable std::mutex ordersMutex;
+  mutable std::mutex tradesMutex;
+  mutable std::mutex tradeSummaryMutex;
+  mutable std::mutex detailsMutex;
+  mutable std::mutex positionsMutex;
+  mutable std::mutex combinationDetailsMutex;
+  mutable std::mutex combinationPositionsMutex;
+  mutable std::mutex fundMutex;
+  mutable std::mutex parkedOrdersMutex;
+  mutable std::mutex parkedActionsMutex;
+  mutable std::mutex transferSerialsMutex;
+  mutable std::mutex eventQueueMutex;
+  mutable std::mutex rateQueryMutex;
+  mutable std::mutex instrumentStatusMutex;
+
+  // --- containers (each under the mutex of its name) ------------------------
+  std::map<std::string, OrderRecord*> registeredInstruments;  // OrderSysID -> order (not owned)
+  data_AccountFund fundBook;                                   // fundMutex
+  statistics stats;
+  // orders by instrument: InstrumentID -> "%d%d%s" key -> record (owned)
+  std::map<std::string, std::map<std::string, OrderRecord*>> ordersByInstrument;
+  // the same records under ExchangeID and OrderSysID (not owned twice)
+  std::map<std::string, OrderRecord*> ordersBySysId;
+  std::map<std::string, std::vector<TradeRecord*>> tradesByInstrument;
+  std::map<std::string, std::map<std::string, TradeSummaryRecord*>> tradeSummaries;
+  std::map<std::string, std::vector<PositionDetailCopy*>> positionDetails;
+  FundRecord queriedFunds;                                   // fundMutex
+  unsigned char bankToFutureCopy[792];                       // payload of 1165
+  CThostFtdcRspTransferField futureToBankCopy;               // payload of 1167
+  CThostFtdcNotifyQueryAccountField bankBalance;             // payload of 1169
+  std::map<std::string, CThostFtdcTransferSerialField*> transferSerials;
+  std::vector<CThostFtdcParkedOrderField*> parkedOrders;
+  std::vector<CThostFtdcParkedOrderActionField*> parkedOrderActions;
+  std::vector<CThostFtdcInvestorPositionCombineDetailField*> combinationDetails;
+  char MarginPriceType = 0;
+  char Algorithm = 0;
+  char AvailIncludeCloseProfit = 0;
+
+ private:
+  void handleEvent(BookEvent& event);
+  // Handlers of the event kinds; each one frees nothing, the pump does.
+  void onOrderEvent(CThostFtdcOrderField* order);
+  void onTradeEvent(CThostFtdcTradeField* trade);
+  void onCommissionRateEvent(CThostFtdcInstrumentCommissionRateField* rate);
+  void onMarginRateEvent(CThostFtdcInstrumentMarginRateField* rate);
+  void onRepealBankToFuture(CThostFtdcRspRepealField* repeal);
+  void onRepealFutureToBank(CThostFtdcRspRepealField* repeal);
+  void onBankToFutureByBank(CThostFtdcRspTransferField* transfer);
+  void onFutureToBankByBank(CThostFtdcRspTransferField* transfer);
+  void onBankToFutureByFuture(CThostFtdcRspTransferField* transfer);
+  void onFutureToBankByFuture(CThostFtdcRspTransferField* transfer);
+  void onFundRecordEvent(const struct ExtFundRecord* record);
+
+  std::atomic<MsgCallBack> ownCallback_{nullptr};
+  const std::atomic<MsgCallBack>* callback_ = &ownCallback_;
+  mutable std::mutex loginMutex_;
+  CThostFtdcRspUserLoginField loginAnswer_;
+  std::deque<BookEvent*> eventQueue_;  // eventQueueMutex
+};
+
+// Messages collected while a book mutex is held, posted in order after it
+// is released.
+class PendingPosts {
+ public:
+  void add(int code, void* data, bool isLast) { posts_.push_back({code, data, isLast}); }
+  void flush(CTradeCalculate& book);
+
+ private:
+  struct Post {
+    int code;
+    void* data;
+    bool isLast;
+  };
+  std::vector<Post> posts_;
+};

@@ -1,0 +1,332 @@
+#pragma once
+#include "ctp/ctp_types.h"
+
+// Bank transfers, repeals, balance queries, transfer serials, account
+// registrations and banks.
+
+struct CThostFtdcReqTransferField {
+  TThostFtdcTradeCodeType TradeCode;
+  TThostFtdcBankIDType BankID;
+  TThostFtdcBankBrchIDType BankBranchID;
+  TThostFtdcBrokerIDType BrokerID;
+  TThostFtdcFutureBranchIDType BrokerBranchID;
+  TThostFtdcDateType TradeDate;
+  TThostFtdcTimeType TradeTime;
+  TThostFtdcBankSerialType BankSerial;
+  TThostFtdcDateType TradingDay;
+  int PlateSerial;
+  char LastFragment;
+  int SessionID;
+  TThostFtdcIndividualNameType CustomerName;
+  char IdCardType;
+  TThostFtdcIdentifiedCardNoType IdentifiedCardNo;
+  char CustType;
+  TThostFtdcBankAccountType BankAccount;
+  TThostFtdcPasswordType BankPassWord;
+  TThostFtdcAccountIDType AccountID;
+  TThostFtdcPasswordType Password;
+  int InstallID;
+  int FutureSerial;
+  TThostFtdcUserIDType UserID;
+  char VerifyCertNoFlag;
+  TThostFtdcCurrencyIDType CurrencyID;
+  double TradeAmount;
+  double FutureFetchAmount;
+  char FeePayFlag;
+  double CustFee;
+  double BrokerFee;
+  TThostFtdcAddInfoType Message;
+  TThostFtdcDigestType Digest;
+  char BankAccType;
+  TThostFtdcDeviceIDType DeviceID;
+  char BankSecuAccType;
+  TThostFtdcBankCodingForFutureType BrokerIDByBank;
+  TThostFtdcBankAccountType BankSecuAcc;
+  char BankPwdFlag;
+  char SecuPwdFlag;
+  TThostFtdcOperNoType OperNo;
+  int RequestID;
+  int TID;
+  char TransferStatus;
+};
+
+// A transfer answer or push: the request's fields and the result.
+struct CThostFtdcRspTransferField {
+  TThostFtdcTradeCodeType TradeCode;
+  TThostFtdcBankIDType BankID;
+  TThostFtdcBankBrchIDType BankBranchID;
+  TThostFtdcBrokerIDType BrokerID;
+  TThostFtdcFutureBranchIDType BrokerBranchID;
+  TThostFtdcDateType TradeDate;
+  TThostFtdcTimeType TradeTime;
+  TThostFtdcBankSerialType BankSerial;
+  TThostFtdcDateType TradingDay;
+  int PlateSerial;
+  char LastFragment;
+  int SessionID;
+  TThostFtdcIndividualNameType CustomerName;
+  char IdCardType;
+  TThostFtdcIdentifiedCardNoType IdentifiedCardNo;
+  char CustType;
+  TThostFtdcBankAccountType BankAccount;
+  TThostFtdcPasswordType BankPassWord;
+  TThostFtdcAccountIDType AccountID;
+  TThostFtdcPasswordType Password;
+  int InstallID;
+  int FutureSerial;
+  TThostFtdcUserIDType UserID;
+  char VerifyCertNoFlag;
+  TThostFtdcCurrencyIDType CurrencyID;
+  double TradeAmount;
+  double FutureFetchAmount;
+  char FeePayFlag;
+  double CustFee;
+  double BrokerFee;
+  TThostFtdcAddInfoType Message;
+  TThostFtdcDigestType Digest;
+  char BankAccType;
+  TThostFtdcDeviceIDType DeviceID;
+  char BankSecuAccType;
+  TThostFtdcBankCodingForFutureType BrokerIDByBank;
+  TThostFtdcBankAccountType BankSecuAcc;
+  char BankPwdFlag;
+  char SecuPwdFlag;
+  TThostFtdcOperNoType OperNo;
+  int RequestID;
+  int TID;
+  char TransferStatus;
+  int ErrorID;
+  TThostFtdcErrorMsgType ErrorMsg;
+};
+
+struct CThostFtdcRspRepealField {
+  int RepealTimeInterval;
+  int RepealedTimes;
+  char BankRepealFlag;
+  char BrokerRepealFlag;
+  int PlateRepealSerial;
+  TThostFtdcBankSerialType BankRepealSerial;
+  int FutureRepealSerial;
+  TThostFtdcTradeCodeType TradeCode;
+  TThostFtdcBankIDType BankID;
+  TThostFtdcBankBrchIDType BankBranchID;
+  TThostFtdcBrokerIDType BrokerID;
+  TThostFtdcFutureBranchIDType BrokerBranchID;
+  TThostFtdcDateType TradeDate;
+  TThostFtdcTimeType TradeTime;
+  TThostFtdcBankSerialType BankSerial;
+  TThostFtdcDateType TradingDay;
+  int PlateSerial;
+  char LastFragment;
+  int SessionID;
+  TThostFtdcIndividualNameType CustomerName;
+  char IdCardType;
+  TThostFtdcIdentifiedCardNoType IdentifiedCardNo;
+  char CustType;
+  TThostFtdcBankAccountType BankAccount;
+  TThostFtdcPasswordType BankPassWord;
+  TThostFtdcAccountIDType AccountID;
+  TThostFtdcPasswordType Password;
+  int InstallID;
+  int FutureSerial;
+  TThostFtdcUserIDType UserID;
+  char VerifyCertNoFlag;
+  TThostFtdcCurrencyIDType CurrencyID;
+  double TradeAmount;
+  double FutureFetchAmount;
+  char FeePayFlag;
+  double CustFee;
+  double BrokerFee;
+  TThostFtdcAddInfoType Message;
+  TThostFtdcDigestType Digest;
+  char BankAccType;
+  TThostFtdcDeviceIDType DeviceID;
+  char BankSecuAccType;
+  TThostFtdcBankCodingForFutureType BrokerIDByBank;
+  TThostFtdcBankAccountType BankSecuAcc;
+  char BankPwdFlag;
+  char SecuPwdFlag;
+  TThostFtdcOperNoType OperNo;
+  int RequestID;
+  int TID;
+  char TransferStatus;
+  int ErrorID;
+  TThostFtdcErrorMsgType ErrorMsg;
+};
+
+struct CThostFtdcReqQueryAccountField {
+  TThostFtdcTradeCodeType TradeCode;
+  TThostFtdcBankIDType BankID;
+  TThostFtdcBankBrchIDType BankBranchID;
+  TThostFtdcBrokerIDType BrokerID;
+  TThostFtdcFutureBranchIDType BrokerBranchID;
+  TThostFtdcDateType TradeDate;
+  TThostFtdcTimeType TradeTime;
+  TThostFtdcBankSerialType BankSerial;
+  TThostFtdcDateType TradingDay;
+  int PlateSerial;
+  char LastFragment;
+  int SessionID;
+  TThostFtdcIndividualNameType CustomerName;
+  char IdCardType;
+  TThostFtdcIdentifiedCardNoType IdentifiedCardNo;
+  char CustType;
+  TThostFtdcBankAccountType BankAccount;
+  TThostFtdcPasswordType BankPassWord;
+  TThostFtdcAccountIDType AccountID;
+  TThostFtdcPasswordType Password;
+  int FutureSerial;
+  int InstallID;
+  TThostFtdcUserIDType UserID;
+  char VerifyCertNoFlag;
+  TThostFtdcCurrencyIDType CurrencyID;
+  TThostFtdcDigestType Digest;
+  char BankAccType;
+  TThostFtdcDeviceIDType DeviceID;
+  char BankSecuAccType;
+  TThostFtdcBankCodingForFutureType BrokerIDByBank;
+  TThostFtdcBankAccountType BankSecuAcc;
+  char BankPwdFlag;
+  char SecuPwdFlag;
+  TThostFtdcOperNoType OperNo;
+  int RequestID;
+  int TID;
+};
+
+// The bank balance push that answers a balance query.
+struct CThostFtdcNotifyQueryAccountField {
+  TThostFtdcTradeCodeType TradeCode;
+  TThostFtdcBankIDType BankID;
+  TThostFtdcBankBrchIDType BankBranchID;
+  TThostFtdcBrokerIDType BrokerID;
+  TThostFtdcFutureBranchIDType BrokerBranchID;
+  TThostFtdcDateType TradeDate;
+  TThostFtdcTimeType TradeTime;
+  TThostFtdcBankSerialType BankSerial;
+  TThostFtdcDateType TradingDay;
+  int PlateSerial;
+  char LastFragment;
+  int SessionID;
+  TThostFtdcIndividualNameType CustomerName;
+  char IdCardType;
+  TThostFtdcIdentifiedCardNoType IdentifiedCardNo;
+  char CustType;
+  TThostFtdcBankAccountType BankAccount;
+  TThostFtdcPasswordType BankPassWord;
+  TThostFtdcAccountIDType AccountID;
+  TThostFtdcPasswordType Password;
+  int FutureSerial;
+  int InstallID;
+  TThostFtdcUserIDType UserID;
+  char VerifyCertNoFlag;
+  TThostFtdcCurrencyIDType CurrencyID;
+  TThostFtdcDigestType Digest;
+  char BankAccType;
+  TThostFtdcDeviceIDType DeviceID;
+  char BankSecuAccType;
+  TThostFtdcBankCodingForFutureType BrokerIDByBank;
+  TThostFtdcBankAccountType BankSecuAcc;
+  char BankPwdFlag;
+  char SecuPwdFlag;
+  TThostFtdcOperNoType OperNo;
+  int RequestID;
+  int TID;
+  double BankUseAmount;
+  double BankFetchAmount;
+  int ErrorID;
+  TThostFtdcErrorMsgType ErrorMsg;
+};
+
+struct CThostFtdcTransferSerialField {
+  int PlateSerial;
+  TThostFtdcDateType TradeDate;
+  TThostFtdcDateType TradingDay;
+  TThostFtdcTimeType TradeTime;
+  TThostFtdcTradeCodeType TradeCode;
+  int SessionID;
+  TThostFtdcBankIDType BankID;
+  TThostFtdcBankBrchIDType BankBranchID;
+  char BankAccType;
+  TThostFtdcBankAccountType BankAccount;
+  TThostFtdcBankSerialType BankSerial;
+  TThostFtdcBrokerIDType BrokerID;
+  TThostFtdcFutureBranchIDType BrokerBranchID;
+  char FutureAccType;
+  TThostFtdcAccountIDType AccountID;
+  TThostFtdcInvestorIDType InvestorID;
+  int FutureSerial;
+  char IdCardType;
+  TThostFtdcIdentifiedCardNoType IdentifiedCardNo;
+  TThostFtdcCurrencyIDType CurrencyID;
+  double TradeAmount;
+  double CustFee;
+  double BrokerFee;
+  char AvailabilityFlag;
+  TThostFtdcOperatorCodeType OperatorCode;
+  TThostFtdcBankAccountType BankNewAccount;
+  int ErrorID;
+  TThostFtdcErrorMsgType ErrorMsg;
+};
+
+struct CThostFtdcQryTransferSerialField {
+  TThostFtdcBrokerIDType BrokerID;
+  TThostFtdcAccountIDType AccountID;
+  TThostFtdcBankIDType BankID;
+  TThostFtdcCurrencyIDType CurrencyID;
+};
+
+struct CThostFtdcAccountregisterField {
+  TThostFtdcDateType TradeDay;
+  TThostFtdcBankIDType BankID;
+  TThostFtdcBankBrchIDType BankBranchID;
+  TThostFtdcBankAccountType BankAccount;
+  TThostFtdcBrokerIDType BrokerID;
+  TThostFtdcFutureBranchIDType BrokerBranchID;
+  TThostFtdcAccountIDType AccountID;
+  char IdCardType;
+  TThostFtdcIdentifiedCardNoType IdentifiedCardNo;
+  TThostFtdcIndividualNameType CustomerName;
+  TThostFtdcCurrencyIDType CurrencyID;
+  char OpenOrDestroy;
+  TThostFtdcDateType RegDate;
+  TThostFtdcDateType OutDate;
+  int TID;
+  char CustType;
+  char BankAccType;
+};
+
+struct CThostFtdcQryAccountregisterField {
+  TThostFtdcBrokerIDType BrokerID;
+  TThostFtdcAccountIDType AccountID;
+  TThostFtdcBankIDType BankID;
+  TThostFtdcBankBrchIDType BankBranchID;
+  TThostFtdcCurrencyIDType CurrencyID;
+};
+
+struct CThostFtdcContractBankField {
+  TThostFtdcBrokerIDType BrokerID;
+  TThostFtdcBankIDType BankID;
+  TThostFtdcBankBrchIDType BankBrchID;
+  TThostFtdcBankNameType BankName;
+};
+
+struct CThostFtdcQryContractBankField {
+  TThostFtdcBrokerIDType BrokerID;
+  TThostFtdcBankIDType BankID;
+  TThostFtdcBankBrchIDType BankBrchID;
+};
+
+struct CThostFtdcTransferBankField {
+  TThostFtdcBankIDType BankID;
+  TThostFtdcBankBrchIDType BankBrchID;
+  TThostFtdcBankNameType BankName;
+  int IsActive;
+};
+
+static_assert(sizeof(CThostFtdcReqTransferField) == 704, "transfer request layout");
+static_assert(sizeof(CThostFtdcRspTransferField) == 792, "transfer answer layout");
+static_assert(sizeof(CThostFtdcRspRepealField) == 832, "repeal layout");
+static_assert(sizeof(CThostFtdcNotifyQueryAccountField) == 632, "bank balance layout");
+static_assert(sizeof(CThostFtdcTransferSerialField) == 416, "transfer serial layout");
+static_assert(sizeof(CThostFtdcAccountregisterField) == 248, "account register layout");
+static_assert(sizeof(CThostFtdcContractBankField) == 121, "contract bank layout");

@@ -1,0 +1,179 @@
+// Exports and operations whose work is not built yet. Each keeps the checks
+// at the boundary (no gateway, unknown UserID) and then answers its failure
+// value without doing anything.
+#include "gateway/dealbridge_api.h"
+#include "gateway/export_guard.h"
+#include "gateway/pending_parts.h"
+
+namespace {
+constexpr char kUnknownOffsetFlag = static_cast<char>(0xFF);
+
+int pendingSessionRequest(const char* userId) {
+  return onSession(userId, [](CTraderSpi&) { return -1; });
+}
+
+int pendingOperatorRequest() {
+  return withManager(-1, [](Manager&) { return -1; });
+}
+}  // namespace
+
+// pending: account book strategies
+int pending::clearPosition(CTraderSpi&, int, int, int) { return -1; }
+int pending::clearPositionByExchangeStatus(CTraderSpi&, int, int, int) { return -1; }
+int pending::clearPositionByProducts(CTraderSpi&, int, int, const char*) { return -1; }
+int pending::backHand(CTraderSpi&, const char*, char, char, int) { return -1; }
+// pending: rate store and rate-query lists
+void pending::prioritizeRateQuery(CTraderSpi&, const char*) {}
+void pending::buildRateQueryList(CTraderSpi&) {}
+void pending::writeRateFile(const std::string&) {}
+// pending: worker threads
+void pending::setPeriodicFundsQuery(CTraderSpi&, bool) {}
+void Manager::startWorkers() {}
+// pending: market-data session
+void pending::loginMdSession(Manager&, const platform::DynamicLibrary*, const char*, const char*, const char*,
+                             const char*, const char*, const char*) {}
+void* pending::createMdSession(Manager&) { return nullptr; }
+void Manager::releaseMdSession() {}
+void Manager::giveMdSessionCallBack(MsgCallBack) {}
+// pending: operator extension
+void Manager::releaseOperatorSession() {}
+
+extern "C" {
+
+// pending: market-data session and store
+QB_EXPORT char IsMDlogined() { return 0; }
+QB_EXPORT void setMDisSendMessage(char) {}
+QB_EXPORT int SubscribeMarketData(char*, int) { return 0; }
+QB_EXPORT int UnSubscribeMarketData(char*, int) { return 0; }
+QB_EXPORT void PushMarketData(CThostFtdcDepthMarketDataField*) {}
+QB_EXPORT MarketDataRecord* getOneMarketData(const char*) { return nullptr; }
+QB_EXPORT double getPriceFromMarketData(const char*, char) { return 0.0; }
+QB_EXPORT char PriceIsRight(const char*, double) { return 0; }
+QB_EXPORT int PriceIsOverflow(const char*, double) { return 1; }
+QB_EXPORT double getUpperLimitPrice(const char*) { return 0.0; }
+QB_EXPORT double getLowerLimitPrice(const char*) { return 0.0; }
+QB_EXPORT int getInstrumentUpper(const char*) { return -1; }
+QB_EXPORT int getInstrumentLower(const char*) { return -1; }
+
+// pending: order entry, order actions and parked orders
+QB_EXPORT int ReqNormalOrderInsert(const char* userId, const char*, char, const char*, int, double, const char*, char,
+                                   int) {
+  return pendingSessionRequest(userId);
+}
+QB_EXPORT int ReqFilterOrderInsert(const char* userId, const char*, char, const char*, int, double, const char*, char,
+                                   double) {
+  return pendingSessionRequest(userId);
+}
+QB_EXPORT int ReqMarketOrderInsert(const char* userId, const char*, char, const char*, int, const char*) {
+  return pendingSessionRequest(userId);
+}
+QB_EXPORT int ReqMarketOrderInsertInUpperOrLower(const char* userId, const char*, char, const char*, int,
+                                                 const char*) {
+  return pendingSessionRequest(userId);
+}
+QB_EXPORT int ReqCancelOrderAction(const char* userId, const char*, const char*) {
+  return pendingSessionRequest(userId);
+}
+QB_EXPORT int ReqCancelOrderActionInUpperOrLower(const char* userId, const char*, const char*, const char*, char) {
+  return pendingSessionRequest(userId);
+}
+QB_EXPORT int ReqCancelOrderActionByFront(const char* userId, int, int, const char*) {
+  return pendingSessionRequest(userId);
+}
+QB_EXPORT int ReqUpdateOrderAction(const char* userId, const char*, const char*, double, int) {
+  return pendingSessionRequest(userId);
+}
+QB_EXPORT int ReqParkedNormalOrderInsert(const char* userId, const char*, char, const char*, int, double,
+                                         const char*) {
+  return pendingSessionRequest(userId);
+}
+QB_EXPORT int ReqParkedFilterOrderInsert(const char* userId, const char*, char, const char*, int, double,
+                                         const char*, char, double) {
+  return pendingSessionRequest(userId);
+}
+QB_EXPORT int ReqParkedMarketOrderInsert(const char* userId, const char*, char, const char*, int, const char*) {
+  return pendingSessionRequest(userId);
+}
+QB_EXPORT int ReqCancelParkedOrderAction(const char* userId, const char*, const char*, const char*) {
+  return pendingSessionRequest(userId);
+}
+QB_EXPORT int ReqUpdateParkedOrderAction(const char* userId, const char*, const char*, double, int) {
+  return pendingSessionRequest(userId);
+}
+QB_EXPORT int ReqRemoveParkedOrder(const char* userId, const char*) { return pendingSessionRequest(userId); }
+QB_EXPORT int ReqRemoveParkedOrderAction(const char* userId, const char*) { return pendingSessionRequest(userId); }
+
+// pending: password and bank-transfer requests
+QB_EXPORT int ReqUserPasswordUpdate(const char* userId, const char*, const char*) {
+  return pendingSessionRequest(userId);
+}
+QB_EXPORT int ReqTradingAccountPasswordUpdate(const char* userId, const char*, const char*) {
+  return pendingSessionRequest(userId);
+}
+QB_EXPORT int ReqFromBankToFutureByFuture(const char* userId, const char*, double, const char*, const char*,
+                                          const char*) {
+  return pendingSessionRequest(userId);
+}
+QB_EXPORT int ReqFromFutureToBankByFuture(const char* userId, const char*, double, const char*, const char*,
+                                          const char*) {
+  return pendingSessionRequest(userId);
+}
+QB_EXPORT int ReqQueryBankAccountMoneyByFuture(const char* userId, const char*, double, const char*, const char*,
+                                               const char*) {
+  return pendingSessionRequest(userId);
+}
+QB_EXPORT int ReqQryTransferSerial(const char* userId, const char*, const char*) {
+  return pendingSessionRequest(userId);
+}
+
+// pending: trading-capacity queries of the account book
+QB_EXPORT char GetOffsetFlagByFilter(const char* userId, char, char, const char*) {
+  return withManager<char>(0, [](Manager&) { return kUnknownOffsetFlag; });
+}
+QB_EXPORT void AccountInvestorOffset(const char*, char, char, const char*, double, int*, int*, int*) {}
+QB_EXPORT void AccountInvestorOpenVolume(const char*, char, char, const char*, double, int*) {}
+QB_EXPORT void AccountInvestorCloseVolume(const char*, char, char, const char*, int*, int*) {}
+
+// pending: operator extension
+QB_EXPORT int LoginOperator(int, std::intptr_t, std::intptr_t, std::intptr_t) {
+  return guarded(-1, [] {
+    Manager::obtain();
+    return -1;
+  });
+}
+QB_EXPORT int destroyQBDealHubEx() { return pendingOperatorRequest(); }
+QB_EXPORT int ReqSetFundRight(const char*, int, char, double, char, char, char) { return pendingOperatorRequest(); }
+QB_EXPORT int ReqSetVolumeRight(const char*, const char*, int, int, int, int, int, char) {
+  return pendingOperatorRequest();
+}
+QB_EXPORT int ReqSetSubTradeRight(const char*, char, const char*, char) { return pendingOperatorRequest(); }
+QB_EXPORT int ReqSetSubProductRight(const char*, const char*, char, char) { return pendingOperatorRequest(); }
+QB_EXPORT int ReqSetTimeRight(const char*, int, const char*, const char*, const char*, int, char, const char*, char) {
+  return pendingOperatorRequest();
+}
+QB_EXPORT int ReqSetRangeValueRight(const char*, int, double, double, char, double, char) {
+  return pendingOperatorRequest();
+}
+QB_EXPORT int ReqMonitorFillTrade(const char*, const char*, char, char, char, double, int) {
+  return pendingOperatorRequest();
+}
+QB_EXPORT int ReqQrySubTradeRight(const char*) { return pendingOperatorRequest(); }
+QB_EXPORT int ReqQryFundRight(const char*) { return pendingOperatorRequest(); }
+QB_EXPORT int ReqQryVolumeRight(const char*) { return pendingOperatorRequest(); }
+QB_EXPORT int ReqQrySubProductRight(const char*) { return pendingOperatorRequest(); }
+QB_EXPORT int ReqQryTimeRight(const char*) { return pendingOperatorRequest(); }
+QB_EXPORT int ReqQryRangeValueRight(const char*) { return pendingOperatorRequest(); }
+QB_EXPORT int ReqModifyOperatorPassword(int, const char*, const char*, const char*) { return pendingOperatorRequest(); }
+QB_EXPORT int ReqSubFundTransfer(const char*, const char*, const char*, int, double, int, int) {
+  return pendingOperatorRequest();
+}
+QB_EXPORT int ReqQryMonitorRight(const char*, const char*) { return pendingOperatorRequest(); }
+QB_EXPORT int ReqQryFundAccountList(const char*) { return pendingOperatorRequest(); }
+QB_EXPORT int ReqQryQBSubFund(const char*) { return pendingOperatorRequest(); }
+QB_EXPORT int ReqQryFundRiskParam(const char*) { return pendingOperatorRequest(); }
+QB_EXPORT int ReqSubChangeOwner(const char*, int, int) { return pendingOperatorRequest(); }
+QB_EXPORT int ReqResetSubAccountPassword(const char*, const char*) { return pendingOperatorRequest(); }
+QB_EXPORT int ReqQryMonitorTemplate(const char*) { return pendingOperatorRequest(); }
+QB_EXPORT int ReqQryTransferRate(const char*, int) { return pendingOperatorRequest(); }
+
+}  // extern "C"

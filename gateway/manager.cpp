@@ -1,0 +1,32 @@
+#include "gateway/manager.h"
+
+#include "gateway/trader_spi.h"
+#include "platform/dynamic_library.h"
+#include "platform/fixed_text.h"
+
+Manager::Manager() = default;
+
+// Unloads the libraries only after every interface object that runs in them
+// was released and every worker thread has left.
+Manager::~Manager() {
+  shutdown();
+  sessions.clear();
+  ownedSessions.clear();
+  for (auto& m : traderModules) m.reset();
+  for (auto& m : mdModules) m.reset();
+}
+
+void Manager::setExPath(const char* path) {
+  std::lock_guard<std::mutex> lock(exPathMutex);
+  exPath = path != nullptr ? path : "";
+}
+
+std::string Manager::getExPath() const {
+  std::lock_guard<std::mutex> lock(exPathMutex);
+  return exPath;
+}
+
+void Manager::setHostTradingDay(const char* tradingDay) {
+  std::lock_guard<std::mutex> lock(hostDayMutex);
+  platform::copyText(hostTradingDay, tradingDay);
+}

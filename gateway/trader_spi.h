@@ -1,0 +1,250 @@
+#pragma once
+#include <atomic>
+#include <mutex>
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+#include "books/trade_calculate.h"
+#include "ctp/operator_extension.h"
+#include "ctp/trader_api.h"
+#include "gateway/daily_log.h"
+#include "gateway/msg_callback.h"
+#include "gateway/resume_point.h"
+#include "gateway/trader_api_slot.h"
+#include "platform/time.h"
+
+namespace platform {
+class DynamicLibrary;
+}
+
+// One trading account's session: owns the account's trading interface
+// object and receives its callbacks. Members initialise themselves (default
+// member initialisers or their own constructors); the constructor body in
+// trader_spi_lifecycle.cpp stays empty.
+class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx {
+ public:
+  CTraderSpi();
+  virtual ~CTraderSpi();
+  CTraderSpi(const CTraderSpi&) = delete;
+  CTraderSpi& operator=(const CTraderSpi&) = delete;
+
+  // --- lifecycle (trader_spi_lifecycle.cpp) ---
+
+  // The host callback; every login call refreshes the copy.
+  void setMsgCallBack(MsgCallBack cb) { msgCallBack.store(cb); }
+  MsgCallBack getMsgCallBack() const { return msgCallBack.load(); }
+
+  void setUseLocalAddress(bool on) { useLocalAddress.store(on); }
+  bool getUseLocalAddress() const { return useLocalAddress.load(); }
+
+  // Held by the gateway around each login call of this account, so a login
+  // and the account's removal never interleave.
+  std::unique_lock<std::mutex> lockForLogin() { return std::unique_lock<std::mutex>(loginCallMutex); }
+  // True once the account was removed; the gateway then logs in a new session.
+  bool isRetired() const { return retired.load(); }
+  // Marks the session removed, takes the trading interface object away and
+  // releases it, which ends its callbacks. Waits for requests in flight on
+  // it; later requests answer -8888. Never call with the gateway's session
+  // mutex held (Release joins the library's thread, which may wait on it).
+  void retire();
+  bool hasTradingApi() const { return tradingApi.present(); }
+
+  // --- connection and login (session core) ---
+
+  // 0 when the connection was started, -1 for a null module, a missing
+  // factory or a bad UserID, else the result of the login request.
+  int connectTrader(const platform::DynamicLibrary* module, const char* flowPath, const char* frontAddresses,
+                    const char* userId, const char* password, const char* brokerId, const char* userProductInfo,
+                    const char* authCode);
+  int connectTraderAuth(const platform::DynamicLibrary* module, const char* flowPath, const char* frontAddresses,
+                        const char* userId, const char* password, const char* brokerId,
+                        const char* userProductInfo, const char* authCode, const char* oneTimePassword,
+                        const char* clientIpAddress, const char* macAddress);
+
+  // --- session core: connect and login (trader_spi_connect.cpp, trader_spi_login.cpp) ---
+  int ReqAuthenticate();
+  // -8888 without a trading interface object, else the interface's result.
+  int ReqUserLogin(const char* userId, const char* password, const char* brokerId);
+  void OnFrontConnected() override;
+  void OnFrontDisconnected(int nReason) override;
+  void OnHeartBeatWarning(int nTimeLapse) override;
+  void OnRspAuthenticate(CThostFtdcRspAuthenticateField* answer, CThostFtdcRspInfoField* rspInfo, int requestId,
+                         bool isLast) override;
+  void OnRspUserLogin(CThostFtdcRspUserLoginField* answer, CThostFtdcRspInfoField* rspInfo, int requestId,
+                      bool isLast) override;
+  void OnRspUserLogout(CThostFtdcUserLogoutField* answer, CThostFtdcRspInfoField* rspInfo, int requestId,
+                       bool isLast) override;
+
+  // --- numbers and errors ---
+  int nextRequestId();
+  // Increments the order reference counter and returns the new value.
+  int nextOrderRef();
+  // 1 when the error record carries an error (posted as code), else 0.
+  int reportRspError(int code, const CThostFtdcRspInfoField* rspInfo);
+  // Posts a message of this session to its host callback.
+  void post(int code, const void* data, const CThostFtdcRspInfoField* rspInfo, bool isLast);
+  void postValue(int code, std::intptr_t value, bool isLast);
+  // The account's UserID as the book keeps it.
+  std::string userId() const;
+
+  // --- replay filters (resume_point.cpp, trader_spi_pushes.cpp) ---
+  bool skipReplayed(const char* key, int kind) { return replay.skipReplayed(key, kind); }
+  void OnRtnOrder(CThostFtdcOrderField* order) override;
+  void OnRtnTrade(CThostFtdcTradeField* trade) override;
+
+  // --- query chain (trader_spi_query_chain.cpp) ---
+  void runQueryStep(const char* userId, int step, bool clearKey);
+  // Sends a chain request again every 1000 ms while it is refused, until
+  // the front disconnects, the interface object is gone or the account is
+  // removed. Returns the last result.
+  template <typename Request>
+  int sendWithRetry(Request request);
+  bool canRetry() const;
+  // fn(api, requestNumber) on the live interface object; -8888 without one.
+  template <typename Fn>
+  int sendRequest(Fn&& fn) {
+    return tradingApi.call([&](CThostFtdcTraderApi* api) { return fn(api, nextRequestId()); });
+  }
+
+  // --- query requests (query_requests.cpp) ---
+  int ReqSettlementInfoConfirm();
+  int ReqQrySettlementInfoConfirm();
+  int ReqQryCFMMCTradingAccountKey();
+  int ReqQryInvestor();
+  int ReqQryOrder();
+  int ReqQryTrade();
+  int ReqQryInvestorPosition();
+  int ReqQryInvestorPositionDetail();
+  int ReqQryInvestorPositionCombineDetail();
+  int ReqQryTradingAccount();
+  int ReqQryBrokerTradingParams();
+  int ReqQryParkedOrder();
+  int ReqQryParkedOrderAction();
+  int ReqQrySettlementInfo(const char* tradingDay);
+  int ReqQryNotice();
+  int ReqQryAccountregister();
+  int ReqQryInstrument();
+  int ReqQryExchange();
+  int ReqQryContractBank();
+  int ReqQryExchangeMarginRate();
+  int ReqQryExchangeRate(const char* fromCurrencyId, const char* toCurrencyId);
+  int ReqQryInstrumentMarginRate(const char* instrumentId, char hedgeFlag);
+  int ReqQryInstrumentCommissionRate(const char* instrumentId);
+  // The investor query that another account's chain sends for this one:
+  // its answer does not move this account's own chain.
+  int ReqQryInvestorForOtherChain();
+
+  // --- answers of the chain (trader_spi_chain_answers.cpp) ---
+  void OnRspQryInstrument(CThostFtdcInstrumentField* instrument, CThostFtdcRspInfoField* rspInfo, int requestId,
+                          bool isLast) override;
+  void OnRspQryExchangeMarginRate(CThostFtdcExchangeMarginRateField* rate, CThostFtdcRspInfoField* rspInfo,
+                                  int requestId, bool isLast) override;
+  void OnRspQryInvestor(CThostFtdcInvestorField* investor, CThostFtdcRspInfoField* rspInfo, int requestId,
+                        bool isLast) override;
+  void OnRspQryBrokerTradingParams(CThostFtdcBrokerTradingParamsField* params, CThostFtdcRspInfoField* rspInfo,
+                                   int requestId, bool isLast) override;
+  void OnRspQryContractBank(CThostFtdcContractBankField* bank, CThostFtdcRspInfoField* rspInfo, int requestId,
+                            bool isLast) override;
+  void OnRspQryAccountregister(CThostFtdcAccountregisterField* account, CThostFtdcRspInfoField* rspInfo,
+                               int requestId, bool isLast) override;
+  void OnRspQryTransferBank(CThostFtdcTransferBankField* bank, CThostFtdcRspInfoField* rspInfo, int requestId,
+                            bool isLast) override;
+  void OnRspQryTradingAccount(CThostFtdcTradingAccountField* account, CThostFtdcRspInfoField* rspInfo,
+                              int requestId, bool isLast) override;
+  void OnRspQryInvestorPositionCombineDetail(CThostFtdcInvestorPositionCombineDetailField* detail,
+                                             CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+  void OnRspQryParkedOrder(CThostFtdcParkedOrderField* order, CThostFtdcRspInfoField* rspInfo, int requestId,
+                           bool isLast) override;
+  void OnRspQryParkedOrderAction(CThostFtdcParkedOrderActionField* action, CThostFtdcRspInfoField* rspInfo,
+                                 int requestId, bool isLast) override;
+  void OnRspQryInvestorPositionDetail(CThostFtdcInvestorPositionDetailField* detail,
+                                      CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+  void OnRspQryNotice(CThostFtdcNoticeField* notice, CThostFtdcRspInfoField* rspInfo, int requestId,
+                      bool isLast) override;
+
+  // --- state read by the workers and the tests ---
+  CTradeCalculate& getBook() { return book; }
+  bool isReady() const { return ready.load(); }
+  bool isLoggedIn() const { return loggedIn.load(); }
+  bool isLoginPending() const { return loginPending.load(); }
+  bool isDisconnected() const { return disconnected.load(); }
+  int getQueryStep() const { return queryStep.load(); }
+
+ protected:
+  // The trading interface object; null until the first connect and again
+  // after removal. The connect installs a new object before its Init; every
+  // request goes through tradingApi.call().
+  TraderApiSlot tradingApi;
+  std::atomic<MsgCallBack> msgCallBack{nullptr};
+  std::atomic<bool> useLocalAddress{false};
+
+  // --- session core state ---
+  DailyLog log;
+  // The session's extension object from "createTraderApiEx", when the
+  // trader library has one; registered and started at every login answer.
+  std::atomic<FuturesExtensionApi*> extensionApi{nullptr};
+  std::mutex requestIdMutex;
+  int requestId = 0;  // requestIdMutex
+  std::mutex orderRefMutex;
+  int orderRefCounter = 0;  // orderRefMutex
+  std::atomic<int> loginRequestId{-1};
+  std::atomic<int> settlementRequestId{-1};
+  std::string settlementText;
+  std::string noticeText;
+  // Login texts at their CTP widths; the password is never logged.
+  std::mutex loginTextMutex;
+  char loginPassword[41] = {};
+  char userProductInfo[11] = {};
+  char authCode[17] = {};
+  char oneTimePassword[41] = {};
+  char clientIpAddress[16] = {};
+  char macAddress[21] = {};
+  std::mutex clearingOrderKeysMutex;
+  std::set<std::string> clearingOrderKeys;
+  std::mutex rateRequestsMutex;
+  std::map<int, std::string> rateRequests;
+  std::atomic<bool> disconnected{false};
+  std::atomic<int> queryStep{-1};
+  ReplayFilters replay;
+  char replayTradingDay[9] = {};  // trading day of the flow the resume points belong to
+  std::atomic<bool> ready{false};
+  std::atomic<bool> loggedIn{false};
+  std::atomic<bool> loginPending{false};
+  std::atomic<int> reloginPasses{0};
+  std::atomic<int> reloginTries{0};
+  // Numbers of investor queries that other accounts' chains sent for this one.
+  std::mutex foreignInvestorMutex;
+  std::set<int> foreignInvestorRequests;
+  std::mutex investorMutex;
+  CThostFtdcInvestorField investor{};
+  // The account book; posts through this session's callback.
+  CTradeCalculate book{&msgCallBack};
+
+ private:
+  struct AuthTexts {
+    const char* oneTimePassword;
+    const char* clientIpAddress;
+    const char* macAddress;
+  };
+  // Both connects; auth is null for the plain one.
+  int connectSession(const platform::DynamicLibrary* module, const char* flowPath, const char* frontAddresses,
+                     const char* userId, const char* password, const char* brokerId, const char* userProductInfo,
+                     const char* authCode, const AuthTexts* auth);
+
+  std::mutex loginCallMutex;
+  std::atomic<bool> retired{false};
+};
+
+template <typename Request>
+int CTraderSpi::sendWithRetry(Request request) {
+  int result = request();
+  while (result != 0 && canRetry()) {
+    platform::sleepMs(1000);
+    if (!canRetry()) break;
+    result = request();
+  }
+  return result;
+}
