@@ -64,3 +64,16 @@ function(qb_decorated_exports target list)
   file(GENERATE OUTPUT ${out} CONTENT "${text}")
   target_sources(${target} PRIVATE ${out})
 endfunction()
+
+# qb_add_area_folders([EXCEPT name...]): adds every subfolder of the current
+# folder that has a CMakeLists.txt, so each area plugs in without edits here.
+function(qb_add_area_folders)
+  cmake_parse_arguments(A "" "" "EXCEPT" ${ARGN})
+  file(GLOB dirs LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(dir IN LISTS dirs)
+    get_filename_component(name ${dir} NAME)
+    if(IS_DIRECTORY ${dir} AND EXISTS ${dir}/CMakeLists.txt AND NOT name IN_LIST A_EXCEPT)
+      add_subdirectory(${name})
+    endif()
+  endforeach()
+endfunction()
