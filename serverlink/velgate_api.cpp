@@ -85,7 +85,9 @@ VELGATE_API int QBVelgateDisconnect(VelgateHandle* handle) {
 }
 
 VELGATE_API void QBVelgateRelease(VelgateHandle* handle) {
-  if (handle == nullptr) return;
+  // Releasing a handle from its own callback would have its worker join
+  // itself; refused, the host releases it from one of its own threads.
+  if (handle == nullptr || velgate::isInsideCallbackOf(handle)) return;
   try {
     Registry& r = registry();
     {

@@ -21,4 +21,8 @@ class QBVelgateCallback : public IQBComUserCallback {
   VelgateCallbacks callbacks;
 };
 
+// True while the calling thread runs one of `handle`'s host callbacks: the
+// worker cannot release its own handle.
+bool isInsideCallbackOf(const VelgateHandle* handle);
+
 }  // namespace velgate

@@ -217,6 +217,29 @@ TEST_F(VelgateApiTest, ReleaseUnderTrafficEndsAllCallbacks) {
   hostLog.released = nullptr;
 }
 
+std::atomic<int> releasesInside{0};
+void onLostReleasing(VelgateHandle* h) {
+  QBVelgateRelease(h);  // from the handle's own worker: refused
+  ++releasesInside;
+  hostLog.add(h, "lost");
+}
+
+TEST_F(VelgateApiTest, ReleaseFromItsOwnCallbackIsRefused) {
+  const VelgateCallbacks releasing = {onLostReleasing, onMessage, onRecords, onRecordsAlt, nullptr};
+  VelgateHandle* h = QBVelgateCreateHandle(&releasing);
+  hostLog.forget(h);
+  handles_.push_back(h);
+  QBVelgateBindUserData(h, 7);
+  EXPECT_EQ(QBVelgateConnect(h, "127.0.0.1", server_.port()), 0);
+  ASSERT_TRUE(server_.waitForConnections(1, 5000));
+  server_.closeClient();
+  ASSERT_TRUE(hostLog.waitFor(h, "lost"));
+  EXPECT_GE(releasesInside.load(), 1);
+  EXPECT_EQ(QBVelgateGetUserData(h), 7);  // still live; the fixture releases it
+  ASSERT_TRUE(server_.waitForConnections(2, 10000));
+  sync(h, "still.");
+}
+
 TEST_F(VelgateApiTest, HandlesFromManyThreads) {
   std::vector<std::thread> hosts;
   for (int t = 0; t < 4; ++t)
