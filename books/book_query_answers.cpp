@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "books/trade_calculate.h"
-#include "gateway/instrument_book.h"
+#include "books/instrument_book.h"
 #include "platform/fixed_text.h"
 
 void CTradeCalculate::setTradingAccount(const CThostFtdcTradingAccountField& account) {

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "books/trade_calculate.h"
-#include "gateway/field_text.h"
+#include "books/field_text.h"
 #include "platform/fixed_text.h"
 
 namespace {

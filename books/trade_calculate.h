@@ -18,7 +18,7 @@
 #include "ctp/login_fields.h"
 #include "ctp/order_fields.h"
 #include "ctp/rsp_info.h"
-#include "gateway/msg_callback.h"
+#include "books/msg_callback.h"
 
 // One account's book: orders, trades, position details, funds and the
 // records the session keeps for it. Fed by the event queue (book thread)

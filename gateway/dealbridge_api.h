@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "gateway/msg_callback.h"
+#include "books/msg_callback.h"
 #include "platform/export.h"
 
 struct MessageData;

@@ -1,6 +1,6 @@
 #include "gateway/dealbridge_api.h"
 #include "gateway/export_guard.h"
-#include "gateway/message_data.h"
+#include "books/message_data.h"
 #include "gateway/pending_parts.h"
 #include "gateway/trader_spi.h"
 

@@ -1,6 +1,6 @@
 #include "gateway/dealbridge_api.h"
 #include "gateway/export_guard.h"
-#include "gateway/instrument_book.h"
+#include "books/instrument_book.h"
 
 extern "C" {
 

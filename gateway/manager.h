@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "gateway/msg_callback.h"
+#include "books/msg_callback.h"
 
 namespace platform {
 class DynamicLibrary;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/fixed_text.h"
-#include "gateway/field_text.h"
+#include "books/field_text.h"
 
 namespace {
 bool sameKey(const ResumePoint& point, const char* key) {

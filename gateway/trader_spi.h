@@ -11,7 +11,7 @@
 #include "ctp/operator_extension.h"
 #include "ctp/trader_api.h"
 #include "gateway/daily_log.h"
-#include "gateway/msg_callback.h"
+#include "books/msg_callback.h"
 #include "gateway/resume_point.h"
 #include "gateway/trader_api_slot.h"
 #include "platform/time.h"

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "gateway/export_guard.h"
-#include "gateway/field_text.h"
-#include "gateway/host_message_code.h"
-#include "gateway/instrument_book.h"
+#include "books/field_text.h"
+#include "books/host_message_code.h"
+#include "books/instrument_book.h"
 #include "gateway/manager.h"
-#include "gateway/product_book.h"
+#include "books/product_book.h"
 #include "gateway/trader_spi.h"
 #include "platform/fixed_text.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "gateway/export_guard.h"
-#include "gateway/host_message_code.h"
+#include "books/host_message_code.h"
 #include "gateway/manager.h"
 #include "gateway/trader_spi.h"
 #include "platform/fixed_text.h"

@@ -4,7 +4,7 @@
 
 #include "books/book_event.h"
 #include "gateway/export_guard.h"
-#include "gateway/field_text.h"
+#include "books/field_text.h"
 #include "gateway/trader_spi.h"
 #include "platform/fixed_text.h"
 

@@ -6,7 +6,7 @@
 
 #include "ctp/operator_extension.h"
 #include "books/trade_calculate.h"
-#include "gateway/message_data.h"
+#include "books/message_data.h"
 #include "platform/fixed_text.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include "gateway/instrument_book.h"
-#include "gateway/product_book.h"
+#include "books/instrument_book.h"
+#include "books/product_book.h"
 #include "platform/fixed_text.h"
 
 namespace {

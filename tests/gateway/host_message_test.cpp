@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "gateway/dealbridge_api.h"
-#include "gateway/host_message_code.h"
-#include "gateway/message_data.h"
-#include "gateway/msg_callback.h"
+#include "books/host_message_code.h"
+#include "books/message_data.h"
+#include "books/msg_callback.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "ctp/bank_fields.h"
 #include "ctp/instrument_fields.h"
 #include "ctp/order_fields.h"
-#include "gateway/host_message_code.h"
-#include "gateway/instrument_book.h"
+#include "books/host_message_code.h"
+#include "books/instrument_book.h"
 #include "session_fixture.h"
 
 namespace sessiontest {

@@ -14,9 +14,9 @@
 
 #include "ctp_substitute/control_client.h"
 #include "gateway/dealbridge_api.h"
-#include "gateway/host_message_code.h"
+#include "books/host_message_code.h"
 #include "gateway/manager.h"
-#include "gateway/message_data.h"
+#include "books/message_data.h"
 #include "gateway/trader_spi.h"
 #include "platform/dynamic_library.h"
 #include "platform/fixed_text.h"

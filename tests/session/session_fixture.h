@@ -10,7 +10,7 @@
 
 #include "fake_trader_api.h"
 #include "gateway/manager.h"
-#include "gateway/message_data.h"
+#include "books/message_data.h"
 #include "gateway/trader_spi.h"
 #include "platform/fixed_text.h"
 #include "platform/time.h"

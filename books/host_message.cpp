@@ -1,8 +1,8 @@
 #include <cstring>
 
-#include "gateway/host_message_code.h"
-#include "gateway/message_data.h"
-#include "gateway/msg_callback.h"
+#include "books/host_message_code.h"
+#include "books/message_data.h"
+#include "books/msg_callback.h"
 
 namespace {
 thread_local int hostCallbackDepth = 0;

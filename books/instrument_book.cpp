@@ -1,4 +1,4 @@
-#include "gateway/instrument_book.h"
+#include "books/instrument_book.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "gateway/product_book.h"
+#include "books/product_book.h"
 
 #include <cstring>
 
