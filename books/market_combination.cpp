@@ -62,8 +62,12 @@ bool marketCombination::listCombinationsOfLeg(const char* leg, std::vector<Marke
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = byLeg_.find(leg);
   if (it == byLeg_.end()) return true;
-  for (const auto& e : it->second)
+  // An entry registered before its record existed (the subscription
+  // registers first) finds it here as well as when it is priced.
+  for (auto& e : it->second) {
+    if (e.second.record == nullptr) e.second.record = store_.findMarketData(e.first.c_str());
     if (e.second.record != nullptr) out->push_back(e.second.record);
+  }
   return true;
 }
 

@@ -32,7 +32,8 @@ class marketCombination {
   void unregisterCombination(const char* combinationId);
   bool addLegCombination(const char* leg, const char* combinationId);
   bool removeLegCombination(const char* leg, const char* combinationId);
-  // The existing combination entries of a leg, in combination-id order.
+  // The combination entries of a leg that have a record, in combination-id
+  // order.
   bool listCombinationsOfLeg(const char* leg, std::vector<MarketDataRecord*>* out);
   // For a combination record: its LastPrice becomes leg1 - leg2 when both
   // legs have a traded feed price. For a leg: the stored entries of its
