@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -28,13 +29,16 @@ class RateQueryList : public ::testing::Test {
   }
   void SetUp() override { book.buildRateQueryList(); }
 
-  // The next due request as "id/type", "" when none.
+  // The next due request of this suite's instruments as "id/type", "" when
+  // none; other suites' instruments in the shared book are passed over.
   std::string next(bool prioritizedOnly = false) {
-    char id[31] = "unchanged";
-    int type = 0;
-    book.nextRateQuery(id, &type, prioritizedOnly);
-    if (type == RATE_QUERY_NONE) return "";
-    return std::string(id) + "/" + std::to_string(type);
+    while (true) {
+      char id[31] = "unchanged";
+      int type = 0;
+      book.nextRateQuery(id, &type, prioritizedOnly);
+      if (type == RATE_QUERY_NONE) return "";
+      if (std::strncmp(id, "rq", 2) == 0) return std::string(id) + "/" + std::to_string(type);
+    }
   }
 
   platform::ManualTime time{1700000000000};
