@@ -306,7 +306,12 @@ std::vector<Action> GatewayLoad::actions() {
            md_.qbsub_reconnect(QBSUB_SIDE_MD, nullptr);
        }},
       {"market login", 1,
-       [](Worker& w) { ReqUserLoginMD(1, kFronts, "S01", "pw", "9999", "stress", ""); }},
+       [](Worker& w) {
+         // Rare: the new session waits out its login answer before it
+         // subscribes again.
+         if (w.chance(5)) ReqUserLoginMD(1, kFronts, "S01", "pw", "9999", "stress", "");
+         setMDisSendMessage(static_cast<char>(w.chance(80)));
+       }},
       {"readers", 8, [this](Worker& w) { readBooks(w); }},
       {"housekeeping", 1,
        [this](Worker&) {

@@ -6,11 +6,13 @@
 //
 // Longer or wider runs (see stress_driver.h):
 //   QB_STRESS_SECONDS=120 QB_STRESS_THREADS=16 QB_STRESS_ACCOUNTS=40 bin/stress_tests
+// (QB_STRESS_SEED picks the actions, QB_STRESS_GRACE the watchdog's patience.)
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "books/msg_callback.h"
@@ -42,6 +44,8 @@ TEST(GatewayUnderLoad, EveryExportReturnsAndEveryMessageComesBackOnce) {
   const int threads = static_cast<int>(stress::setting("QB_STRESS_THREADS", 8));
   const int accounts = static_cast<int>(stress::setting("QB_STRESS_ACCOUNTS", 20));
   const auto seed = static_cast<std::uint32_t>(stress::setting("QB_STRESS_SEED", 20240102));
+  // How long past its time a stage may take before the watchdog ends the run.
+  const long grace = stress::setting("QB_STRESS_GRACE", 120);
   std::printf("stress: %ld s, %d host threads, %d accounts, seed %u\n", seconds, threads, accounts, seed);
 
   const std::string bin = platform::executableDirectory();
@@ -56,7 +60,9 @@ TEST(GatewayUnderLoad, EveryExportReturnsAndEveryMessageComesBackOnce) {
   md.qbsub_reset();
 
   const std::filesystem::path oldDir = std::filesystem::current_path();
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qb_stress";
+  // Its own folder: other builds of the suite may run at the same time.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("qb_stress_" + std::to_string(std::random_device{}()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "Log");
   std::filesystem::current_path(dir);
@@ -66,7 +72,7 @@ TEST(GatewayUnderLoad, EveryExportReturnsAndEveryMessageComesBackOnce) {
   platform::ScopedTimeSource timeScope(time);
 
   stress::Watchdog watchdog;
-  watchdog.stage("start", 120);
+  watchdog.stage("start", grace);
   stress::resetInbox();
   const MessageCounts before = messageCounts();
   SetExPath(bin.c_str());
@@ -77,13 +83,14 @@ TEST(GatewayUnderLoad, EveryExportReturnsAndEveryMessageComesBackOnce) {
   stress::GatewayLoad load(trader, md, accounts);
   stress::setInsideCallback([&load](int code, const char* userId) { load.insideCallback(code, userId); });
   ReqUserLoginMD(1, "tcp://127.0.0.1:41213", "S01", "pw", "9999", "stress", "");
+  setMDisSendMessage(1);
   load.loginAll();
 
   stress::Driver driver(load.actions());
-  watchdog.stage("host threads", seconds + 120);
+  watchdog.stage("host threads", seconds + grace);
   driver.run(threads, seconds * 1000, seed, &watchdog);
 
-  watchdog.stage("removing every account", 120);
+  watchdog.stage("removing every account", grace);
   for (const std::string& id : load.userIds()) {
     const int removed = destroyDealbridge(id.c_str());
     EXPECT_TRUE(removed == 0 || removed == 1) << id;
@@ -93,7 +100,7 @@ TEST(GatewayUnderLoad, EveryExportReturnsAndEveryMessageComesBackOnce) {
     EXPECT_LE(openDescriptors(), descriptorsBefore);
   }
 
-  watchdog.stage("destroyAndQuit", 120);
+  watchdog.stage("destroyAndQuit", grace);
   EXPECT_EQ(destroyAndQuit(), 0);
   watchdog.finish();
   stress::setInsideCallback(nullptr);
@@ -109,6 +116,9 @@ TEST(GatewayUnderLoad, EveryExportReturnsAndEveryMessageComesBackOnce) {
   std::printf("stress: %ld session messages, %ld market-data messages\n", inbox.sessionMessages,
               inbox.marketMessages);
   for (const auto& entry : driver.counts()) std::printf("  %-14s %ld\n", entry.first.c_str(), entry.second);
+  std::printf("stress: messages by code:");
+  for (const auto& entry : stress::inboxCodes()) std::printf(" %d:%ld", entry.first, entry.second);
+  std::printf("\n");
   EXPECT_GT(inbox.sessionMessages, 0);
 
   std::error_code ignored;

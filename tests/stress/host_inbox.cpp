@@ -12,6 +12,7 @@ namespace {
 std::mutex inboxMutex;
 std::set<const MessageData*> held;  // records inside a callback right now
 std::vector<std::string> faults;
+std::map<int, long> codes;
 std::atomic<long> sessionMessages{0};
 std::atomic<long> marketMessages{0};
 std::atomic<bool> loginSeen{false};
@@ -27,6 +28,10 @@ void fault(std::string text) {
 
 void hostCallback(int code, std::intptr_t a, std::intptr_t b) {
   if (!isHostMessageCode(code)) fault("unknown code " + std::to_string(code));
+  {
+    std::lock_guard<std::mutex> lock(inboxMutex);
+    ++codes[code];
+  }
   if (marketForm(code)) {
     ++marketMessages;
     // Nothing to give back. (The depth record is the store's live entry,
@@ -62,6 +67,11 @@ void hostCallback(int code, std::intptr_t a, std::intptr_t b) {
 
 InboxCounts inboxCounts() { return {sessionMessages.load(), marketMessages.load()}; }
 
+std::map<int, long> inboxCodes() {
+  std::lock_guard<std::mutex> lock(inboxMutex);
+  return codes;
+}
+
 std::vector<std::string> inboxFaults() {
   std::lock_guard<std::mutex> lock(inboxMutex);
   return faults;
@@ -75,6 +85,7 @@ void resetInbox() {
   std::lock_guard<std::mutex> lock(inboxMutex);
   held.clear();
   faults.clear();
+  codes.clear();
   sessionMessages = 0;
   marketMessages = 0;
   loginSeen = false;

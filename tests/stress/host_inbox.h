@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct InboxCounts {
   long marketMessages;   // market-data form: nothing to free
 };
 InboxCounts inboxCounts();
+// Messages received by code.
+std::map<int, long> inboxCodes();
 // What the checks found wrong (a repeated record, a null record, an unknown code).
 std::vector<std::string> inboxFaults();
 // Set once a login answer has reached the host: the host day is written then.

@@ -64,7 +64,8 @@ void Watchdog::loop() {
     std::string report = describe_ ? describe_() : std::string();
     std::fprintf(stderr, "stress: stage \"%s\" did not end in time\n%s", label_, report.c_str());
     std::fflush(stderr);
-    std::abort();
+    // Not abort(): under Wine it starts a debugger that waits for ever.
+    std::_Exit(3);
   }
 }
 
