@@ -3,6 +3,7 @@
 // libraries: pieces and references, log lines, the fields of each request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cstring>
 #include <filesystem>
@@ -128,7 +129,10 @@ class OrderEntry : public ::testing::Test {
       std::ifstream in(file.path(), std::ios::binary);
       text << in.rdbuf();
     }
-    return text.str();
+    // The log is a text file: Windows ends its lines with "\r\n".
+    std::string out = text.str();
+    out.erase(std::remove(out.begin(), out.end(), '\r'), out.end());
+    return out;
   }
 
   platform::ManualTime clock{kMorningMs};
