@@ -60,6 +60,8 @@ bool CQBCRIndicator::CalculateAt(int index, QBCRData& out) {
 bool CQBCRIndicator::Prepare(int begin, int end) {
   rises_.Calculate(begin, end);
   falls_.Calculate(begin, end);
+  // Records over the sums' windows cut at the first bar go with them.
+  if (start_.DropStale(records_, offset_, BarBegin(), static_cast<int64_t>(n_) + 1)) RecordsChanged();
   return rises_.GetCount() > 0 && falls_.GetCount() > 0;
 }
 

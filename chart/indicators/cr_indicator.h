@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "chart/indicators/kernel_common.h"
+#include "chart/indicators/series_start_records.h"
 #include "chart/indicators/single_value_data.h"
 #include "chart/indicators/sum_indicator.h"
 #include "chart/indicators/window_indicator.h"
@@ -53,4 +54,5 @@ class CQBCRIndicator : public CQBWindowIndicator<CQBCRIndicatorData, QBCRData> {
 
   CQBSumIndicator rises_;
   CQBSumIndicator falls_;
+  QBSeriesStartWatch start_;
 };

@@ -42,45 +42,86 @@ CQBDirectionalMovementIndexIndicator::CQBDirectionalMovementIndexIndicator(CQBFa
                                                                            CQBCoordinateAxis* yAxis, int n, int m)
     : CQBWindowIndicator(factory, bars, xAxis, yAxis, n, PRICE_CLOSE, nullptr), m_(m) {}
 
-bool CQBDirectionalMovementIndexIndicator::CalculateAt(int index, QBDirectionalMovementIndexData& out) {
-  const int64_t first = WindowStart(index);
-  if (n_ < 1 || m_ < 1 || first <= INT_MIN) return false;
-  double trueRange = 0.0;
+bool CQBDirectionalMovementIndexIndicator::WindowLines(int64_t i, double& pdi, double& mdi, double& sumTR) {
+  const int64_t first = i - n_ + 1;
+  if (first <= INT_MIN || i > INT_MAX) return false;
   double plus = 0.0;
   double minus = 0.0;
-  for (int64_t k = first; k <= index; ++k) {
+  sumTR = 0.0;
+  for (int64_t k = first; k <= i; ++k) {
     const QBCandleStickData* bar = Bar(static_cast<int>(k));
     if (!bar) return false;
     const QBCandleStickData* before = Bar(static_cast<int>(k - 1));
     const QBDirectionalMovement d = before ? QBDmiMovement(bar->high, bar->low, before->high, before->low, before->close)
                                            : QBDmiMovement(bar->high, bar->low, 0.0, 0.0, 0.0);
-    trueRange += d.trueRange;
+    sumTR += d.trueRange;
     plus += d.plus;
     minus += d.minus;
   }
-  out.pdi = out.mdi = out.adx = 0.0;
-  if (std::fabs(trueRange) > kQBIndicatorTiny) {
-    out.pdi = plus * 100 / trueRange;
-    out.mdi = minus * 100 / trueRange;
-    // DX of the stored records among the m - 1 indexes before.
-    double sum = 0.0;
-    double dx = 0.0;
-    const int64_t from = std::max<int64_t>(static_cast<int64_t>(index) - m_ + 1, GetBeginIndex());
-    const int64_t to = std::min<int64_t>(static_cast<int64_t>(index) - 1, static_cast<int64_t>(GetEndIndex()) - 1);
-    for (int64_t q = from; q <= to; ++q) {
-      const QBDirectionalMovementIndexData& r = Record(q)->data;
-      if (QBDmiDx(r.pdi, r.mdi, dx)) sum += dx;
-    }
-    if (QBDmiDx(out.pdi, out.mdi, dx)) sum += dx;
-    out.adx = sum / m_;
+  pdi = mdi = 0.0;
+  if (std::fabs(sumTR) > kQBIndicatorTiny) {
+    pdi = plus * 100 / sumTR;
+    mdi = minus * 100 / sumTR;
   }
+  return true;
+}
+
+bool CQBDirectionalMovementIndexIndicator::DxAt(int64_t q, double& dx) {
+  if (const CQBDirectionalMovementIndexIndicatorData* stored = Record(q)) {
+    return QBDmiDx(stored->data.pdi, stored->data.mdi, dx);
+  }
+  // Before the first full window there is no record.
+  if (q < static_cast<int64_t>(BarBegin()) + n_ - 1) return false;
+  double pdi = 0.0;
+  double mdi = 0.0;
+  double sumTR = 0.0;
+  return WindowLines(q, pdi, mdi, sumTR) && QBDmiDx(pdi, mdi, dx);
+}
+
+double CQBDirectionalMovementIndexIndicator::Adx(int64_t i, double pdi, double mdi, double sumTR) {
+  if (!(std::fabs(sumTR) > kQBIndicatorTiny)) return 0.0;
+  double sum = 0.0;
+  double dx = 0.0;
+  const int64_t from = std::max<int64_t>(i - m_ + 1, static_cast<int64_t>(BarBegin()) + n_ - 1);
+  for (int64_t q = from; q < i; ++q) {
+    if (DxAt(q, dx)) sum += dx;
+  }
+  if (QBDmiDx(pdi, mdi, dx)) sum += dx;
+  return sum / m_;
+}
+
+bool CQBDirectionalMovementIndexIndicator::AdxAt(int64_t q, double& adx) {
+  if (const CQBDirectionalMovementIndexIndicatorData* stored = Record(q)) {
+    adx = stored->data.adx;
+    return true;
+  }
+  if (q < static_cast<int64_t>(BarBegin()) + n_ - 1) return false;
+  double pdi = 0.0;
+  double mdi = 0.0;
+  double sumTR = 0.0;
+  if (!WindowLines(q, pdi, mdi, sumTR)) return false;
+  adx = Adx(q, pdi, mdi, sumTR);
+  return true;
+}
+
+bool CQBDirectionalMovementIndexIndicator::CalculateAt(int index, QBDirectionalMovementIndexData& out) {
+  double sumTR = 0.0;
+  if (n_ < 1 || m_ < 1 || !WindowLines(index, out.pdi, out.mdi, sumTR)) return false;
+  out.adx = Adx(index, out.pdi, out.mdi, sumTR);
   CQBDirectionalMovementIndexIndicatorData* later = Record(static_cast<int64_t>(index) + m_);
   if (later && std::fabs(out.adx) > kQBIndicatorTiny) {
     later->data.adxr = (later->data.adx + out.adx) * 0.5;
     RecordsChanged();
   }
-  const CQBDirectionalMovementIndexIndicatorData* earlier = Record(static_cast<int64_t>(index) - m_);
-  out.adxr = earlier ? (earlier->data.adx + out.adx) * 0.5 : 0.0;
+  double earlier = 0.0;
+  out.adxr = AdxAt(static_cast<int64_t>(index) - m_, earlier) ? (earlier + out.adx) * 0.5 : 0.0;
+  return true;
+}
+
+bool CQBDirectionalMovementIndexIndicator::Prepare(int, int) {
+  // ADXR reaches 2m - 1 records back from the first full window.
+  const int64_t span = static_cast<int64_t>(n_) + 2 * static_cast<int64_t>(m_);
+  if (start_.DropStale(records_, offset_, BarBegin(), span)) RecordsChanged();
   return true;
 }
 

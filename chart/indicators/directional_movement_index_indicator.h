@@ -3,14 +3,17 @@
 // sums of the directional movements in percent of the summed true range;
 // ADX is the mean of the DX of the last m records, ADXR the mean of ADX now
 // and m records before. A bar before a window's first one that does not
-// exist counts as 0. ADX and ADXR read the indicator's own stored records.
-// Lengths below 1 give no records.
+// exist counts as 0. ADX and ADXR take the lines of the indexes before from
+// the stored records, and work out those not stored from the bars, so every
+// record is the one a run from the first bar gives, whichever records were
+// computed first. Lengths below 1 give no records.
 
 #include <cmath>
 #include <cstdint>
 
 #include "chart/indicators/directional_movement_index_data.h"
 #include "chart/indicators/kernel_common.h"
+#include "chart/indicators/series_start_records.h"
 #include "chart/indicators/window_indicator.h"
 
 // True range and directional movements of a bar against the one before.
@@ -57,10 +60,24 @@ class CQBDirectionalMovementIndexIndicator
 
   // Also completes the ADXR of the record m indexes later.
   bool CalculateAt(int index, QBDirectionalMovementIndexData& out) override;
+  // Records within reach of the first bar go when older bars arrive.
+  bool Prepare(int begin, int end) override;
   int GetLookback(int index) override;
   // All four lines.
   void MergeMinMax(double* max, double* min, int index, bool first) override;
 
  private:
+  // +DI and -DI of the window ending at i; false when a bar is missing.
+  // sumTR is the window's true range.
+  bool WindowLines(int64_t i, double& pdi, double& mdi, double& sumTR);
+  // The DX of index q (stored, or from its window); false when q has no
+  // record or its DX adds nothing.
+  bool DxAt(int64_t q, double& dx);
+  // ADX at i from its own lines and the DX of the m - 1 indexes before.
+  double Adx(int64_t i, double pdi, double mdi, double sumTR);
+  // ADX of index q (stored, or from the bars); false when q has no record.
+  bool AdxAt(int64_t q, double& adx);
+
   int m_;
+  QBSeriesStartWatch start_;
 };

@@ -34,6 +34,8 @@ bool CQBPsychologicalLineIndicator::CalculateAt(int index, QBPsychologicalLineDa
 
 bool CQBPsychologicalLineIndicator::Prepare(int begin, int end) {
   counter_.Calculate(begin, end);
+  // Records over counts cut at the first bar go with them.
+  if (start_.DropStale(records_, offset_, BarBegin(), static_cast<int64_t>(n_) + 1)) RecordsChanged();
   return counter_.GetCount() > 0;
 }
 

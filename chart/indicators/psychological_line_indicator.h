@@ -8,6 +8,7 @@
 
 #include "chart/indicators/count_indicator.h"
 #include "chart/indicators/kernel_common.h"
+#include "chart/indicators/series_start_records.h"
 #include "chart/indicators/single_value_data.h"
 #include "chart/indicators/window_indicator.h"
 
@@ -37,4 +38,5 @@ class CQBPsychologicalLineIndicator
 
  private:
   CQBCountIndicator counter_;
+  QBSeriesStartWatch start_;
 };

@@ -47,8 +47,13 @@ bool CQBRelativeStrengthIndexIndicator::CalculateAt(int index, QBRelativeStrengt
 }
 
 bool CQBRelativeStrengthIndexIndicator::Prepare(int begin, int end) {
+  const int seeded = rises_.GetBeginIndex();
+  const bool had = rises_.GetCount() > 0;
   rises_.Calculate(begin, end);
   changes_.Calculate(begin, end);
+  // Averages started again from older bars differ everywhere (each value
+  // carries its seed): records over the old ones go.
+  if (had && rises_.GetBeginIndex() < seeded) CQBWindowIndicator::Clear();
   return rises_.GetCount() > 0 && changes_.GetCount() > 0;
 }
 

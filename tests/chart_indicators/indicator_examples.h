@@ -44,6 +44,13 @@ using Lines = std::vector<double>;
 using LineReader = std::function<bool(IQBChartIndicator*, int, Lines&)>;
 using IndicatorMaker = std::function<IQBChartIndicator*(CQBFactory*, CQBCoordinateAxis*, CQBCoordinateAxis*)>;
 
+// A creator export with its parameters after the axes.
+template <class... Args>
+IndicatorMaker Maker(IQBChartIndicator* (*creator)(CQBFactory*, CQBCoordinateAxis*, CQBCoordinateAxis*, Args...),
+                     Args... args) {
+  return [=](CQBFactory* f, CQBCoordinateAxis* x, CQBCoordinateAxis* y) { return creator(f, x, y, args...); };
+}
+
 template <class Data>
 LineReader SingleLine(const Data* (*reader)(IQBChartIndicator*, int)) {
   return [reader](IQBChartIndicator* indicator, int index, Lines& lines) {
@@ -91,6 +98,40 @@ inline LineReader BollingerLines() {
     if (d) lines = {d->upper, d->middle, d->lower};
     return d != nullptr;
   };
+}
+
+}  // namespace indtest
+
+namespace indtest {
+
+// The bars of a candlestick as plain arrays, position 0 its first candle.
+struct BarArrays {
+  int first = 0;
+  std::vector<double> open, high, low, close, volume;
+  size_t Size() const { return close.size(); }
+  const std::vector<double>& Price(int priceType) const {
+    switch (priceType) {
+      case PRICE_OPEN: return open;
+      case PRICE_HIGH: return high;
+      case PRICE_LOW: return low;
+      case PRICE_VOLUME: return volume;
+      default: return close;
+    }
+  }
+};
+
+inline BarArrays ReadBars(IQBChartIndicator* candles) {
+  BarArrays a;
+  a.first = QBIndicatorGetBeginIndex(candles);
+  for (int i = a.first; i <= QBIndicatorGetLastIndex(candles); ++i) {
+    const QBCandleStickData* c = QBIndicatorGetCandlestickData(candles, i);
+    a.open.push_back(c->open);
+    a.high.push_back(c->high);
+    a.low.push_back(c->low);
+    a.close.push_back(c->close);
+    a.volume.push_back(static_cast<double>(c->volume));
+  }
+  return a;
 }
 
 }  // namespace indtest

@@ -23,12 +23,6 @@ struct Example {
 
 std::ostream& operator<<(std::ostream& os, const Example& e) { return os << e.name; }
 
-template <class... Args>
-IndicatorMaker Maker(IQBChartIndicator* (*creator)(CQBFactory*, CQBCoordinateAxis*, CQBCoordinateAxis*, Args...),
-                     Args... args) {
-  return [=](CQBFactory* f, CQBCoordinateAxis* x, CQBCoordinateAxis* y) { return creator(f, x, y, args...); };
-}
-
 // A moving average laid over a CR indicator of the same chart.
 IndicatorMaker AverageOverCR(int crN, int n) {
   return [=](CQBFactory* f, CQBCoordinateAxis* x, CQBCoordinateAxis* y) {
