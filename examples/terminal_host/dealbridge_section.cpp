@@ -21,10 +21,9 @@ namespace {
 // The stages in order; --until names the last one to run.
 enum class Stage { Login, Chain, Subscribe, Order, Fill };
 const char* const kStageNames[] = {"login", "chain", "subscribe", "order", "fill"};
-// The market-data session, order entry and the order, trade and position
-// books behind the later stages are still being built; raise this as they
-// land.
-constexpr Stage kDefaultLastStage = Stage::Chain;
+// Order entry and the order, trade and position books behind the later
+// stages are still being built; raise this as they land.
+constexpr Stage kDefaultLastStage = Stage::Subscribe;
 
 constexpr int kLoginWaitMs = 10000;
 constexpr int kChainWaitMs = 30000;
