@@ -5,6 +5,4 @@
 // book it leaves the book unchanged; the pump frees every payload.
 void CTradeCalculate::onOrderEvent(CThostFtdcOrderField*) {}
 void CTradeCalculate::onTradeEvent(CThostFtdcTradeField*) {}
-void CTradeCalculate::onCommissionRateEvent(CThostFtdcInstrumentCommissionRateField*) {}
-void CTradeCalculate::onMarginRateEvent(CThostFtdcInstrumentMarginRateField*) {}
 void CTradeCalculate::onFundRecordEvent(const ExtFundRecord*) {}

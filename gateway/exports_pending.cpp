@@ -22,10 +22,6 @@ int pending::clearPosition(CTraderSpi&, int, int, int) { return -1; }
 int pending::clearPositionByExchangeStatus(CTraderSpi&, int, int, int) { return -1; }
 int pending::clearPositionByProducts(CTraderSpi&, int, int, const char*) { return -1; }
 int pending::backHand(CTraderSpi&, const char*, char, char, int) { return -1; }
-// pending: rate store and rate-query lists
-void pending::prioritizeRateQuery(CTraderSpi&, const char*) {}
-void pending::buildRateQueryList(CTraderSpi&) {}
-void pending::writeRateFile(const std::string&) {}
 // pending: worker threads
 void pending::setPeriodicFundsQuery(CTraderSpi&, bool) {}
 void Manager::startWorkers() {}
