@@ -215,13 +215,18 @@ class DealStages {
   int subscribe() {
     db_.ReqUserLoginMD(kLibraryTypeThost, o_.front.c_str(), user_, o_.password.c_str(), o_.broker.c_str(),
                        kProductInfo, "");
-    if (!wait([&] { return state_.mdLogin >= 0; }, kMarketDataLoginWaitMs) || state_.mdLogin != 1)
+    // The callback threads keep writing the state: read it only inside the
+    // wait, under the events' lock (a login renews subscriptions, so a
+    // second subscription answer may follow).
+    int mdLogin = -1;
+    if (!wait([&] { return (mdLogin = state_.mdLogin) >= 0; }, kMarketDataLoginWaitMs) || mdLogin != 1)
       return fail("market-data login failed or unanswered");
     std::vector<char> ids(o_.instrument.begin(), o_.instrument.end());
     ids.push_back('\0');
     const int r = db_.SubscribeMarketData(ids.data(), 1);
     if (r != 0) return fail("subscription of " + o_.instrument + " refused (" + std::to_string(r) + ")");
-    if (!wait([&] { return state_.subscribed >= 0; }, kSubscribeWaitMs) || state_.subscribed != 1)
+    int subscribed = -1;
+    if (!wait([&] { return (subscribed = state_.subscribed) >= 0; }, kSubscribeWaitMs) || subscribed != 1)
       return fail("subscription of " + o_.instrument + " failed or unanswered");
     std::printf("dealbridge: %s subscribed\n", o_.instrument.c_str());
     return kExitOk;
