@@ -8,6 +8,7 @@
 namespace {
 constexpr int kSettlementRetries = 10;
 constexpr int kSettlementRetryMs = 1200;
+constexpr int kRetrySliceMs = 100;
 }  // namespace
 
 void CTraderSpi::OnRspSettlementInfoConfirm(CThostFtdcSettlementInfoConfirmField* confirm,
@@ -31,7 +32,11 @@ void CTraderSpi::OnRspQrySettlementInfoConfirm(CThostFtdcSettlementInfoConfirmFi
     // Not confirmed today: the host is shown the statement to confirm.
     int result = ReqQrySettlementInfo(nullptr);
     for (int retry = 0; result != 0 && retry < kSettlementRetries && canRetry(result); ++retry) {
-      platform::sleepMs(kSettlementRetryMs);
+      // In slices, so a removal waiting for this thread is not held long.
+      for (int waited = 0; waited < kSettlementRetryMs; waited += kRetrySliceMs) {
+        platform::sleepMs(kRetrySliceMs);
+        if (!canRetry(0)) return;
+      }
       result = ReqQrySettlementInfo(nullptr);
     }
   });

@@ -136,7 +136,7 @@ TEST_F(Funds, TheFundsAnswerIsTheBaseAndTransfersMoveIt) {
   // The host's own query is shown apart from the book's fund.
   ASSERT_EQ(ReqQryTradingAccount(kUser), 0);
   settle();
-  const Message& queried = messages(MSG_TRADING_ACCOUNT).back();
+  const Message queried = messages(MSG_TRADING_ACCOUNT).back();
   EXPECT_EQ(queried.data, reinterpret_cast<std::intptr_t>(&book().queriedFunds));
   // The front's record: 20000 deposited before, 5000 and less 3000 today.
   EXPECT_DOUBLE_EQ(queried.as<FundRecord>().StaticEquity, 500000 + 25000 - 3000);
