@@ -197,9 +197,10 @@ class DealStages {
                                    o_.broker.c_str(), kProductInfo, "", "", 0);
     if (r != 1) return fail("login of " + o_.user + " refused (ReqUserLogin gave " + std::to_string(r) + ")");
     gateway_.loggedIn(o_.user);
-    if (!wait([&] { return state_.loginAnswered; }, kLoginWaitMs))
+    std::string error;  // read under the lock, as the callbacks write it
+    if (!wait([&] { return state_.loginAnswered && (error = state_.loginError, true); }, kLoginWaitMs))
       return fail("no login answer for " + o_.user + within(kLoginWaitMs));
-    if (!state_.loginError.empty()) return fail("login of " + o_.user + " failed: " + state_.loginError);
+    if (!error.empty()) return fail("login of " + o_.user + " failed: " + error);
     std::printf("dealbridge: %s logged in\n", user_);
     return kExitOk;
   }
@@ -218,13 +219,14 @@ class DealStages {
   int subscribe() {
     db_.ReqUserLoginMD(kLibraryTypeThost, o_.front.c_str(), user_, o_.password.c_str(), o_.broker.c_str(),
                        kProductInfo, "");
-    if (!wait([&] { return state_.mdLogin >= 0; }, kMarketDataLoginWaitMs) || state_.mdLogin != 1)
+    int answer = -1;
+    if (!wait([&] { return (answer = state_.mdLogin) >= 0; }, kMarketDataLoginWaitMs) || answer != 1)
       return fail("market-data login failed or unanswered");
     std::vector<char> ids(o_.instrument.begin(), o_.instrument.end());
     ids.push_back('\0');
     const int r = db_.SubscribeMarketData(ids.data(), 1);
     if (r != 0) return fail("subscription of " + o_.instrument + " refused (" + std::to_string(r) + ")");
-    if (!wait([&] { return state_.subscribed >= 0; }, kSubscribeWaitMs) || state_.subscribed != 1)
+    if (!wait([&] { return (answer = state_.subscribed) >= 0; }, kSubscribeWaitMs) || answer != 1)
       return fail("subscription of " + o_.instrument + " failed or unanswered");
     std::printf("dealbridge: %s subscribed\n", o_.instrument.c_str());
     return kExitOk;
