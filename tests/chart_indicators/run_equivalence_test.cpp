@@ -158,12 +158,14 @@ TEST_P(RunEquivalence, RunsStoreTheBitsOfIndexByIndex) {
   const Case& c = GetParam();
   for (Variant v : {Variant{false, false}, Variant{true, false}, Variant{true, true}}) {
     const std::string what = std::string(v.columns ? "columns" : "bars") + (v.specials ? ", specials" : "");
-    std::unique_ptr<qbtest::TestBars> bars(v.columns ? new ColumnBars : new qbtest::TestBars);
+    qbtest::TestBars plain;
+    ColumnBars columns;
+    qbtest::TestBars* bars = v.columns ? &columns : &plain;
     // More bars than one slice of a run.
     FillBars(*bars, 0, 9000, v.specials, 7u);
     Keep keep;
-    std::unique_ptr<IQBChartIndicator> run = c.make(bars.get(), false, keep);
-    std::unique_ptr<IQBChartIndicator> perIndex = c.make(bars.get(), true, keep);
+    std::unique_ptr<IQBChartIndicator> run = c.make(bars, false, keep);
+    std::unique_ptr<IQBChartIndicator> perIndex = c.make(bars, true, keep);
     ExpectSameRecords(*run, *perIndex, -5, 9004, c.dataSize, what + ", from nothing");
     ASSERT_GT(run->GetCount(), 0) << what;
 
