@@ -4,7 +4,8 @@
 # fuzzing run. Stops at the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+bash scripts/install-deps.sh test
+jobs=${QB_JOBS:-$(nproc)}
 
 run_preset() {
   local preset=$1
