@@ -118,6 +118,10 @@ class CQBCommonIndicator : public IQBChartIndicator {
     return column;
   }
   QBBarColumn Prices(int64_t from, int64_t to) { return Column(priceType_, from, to); }
+  // A class whose GetData hides some stored records (answers null for them)
+  // declares it in its constructor: placing and measuring then go through
+  // GetData index by index.
+  void HidesSomeRecords() { hidesRecords_ = true; }
 
   // Tells the base when a calculation added records or moved the origin.
   class ShapeWatch {
@@ -170,6 +174,13 @@ class CQBCommonIndicator : public IQBChartIndicator {
     Positions(from, to, &p, &q);
     const CQBCoordinateAxis* x = this->xAxis_;
     const CQBCoordinateAxis* y = this->yAxis_;
+    if (hidesRecords_) {
+      for (; p < q; ++p) {
+        const int index = static_cast<int>(static_cast<int64_t>(p) - offset_);
+        if (IQBChartIndicatorData* record = this->GetData(index)) record->UpdateCoordinates(x, y, index);
+      }
+      return;
+    }
     for (; p < q; ++p) {
       // Stored by value: the record is a DataClass, not a class derived from it.
       records_[p].DataClass::UpdateCoordinates(x, y, static_cast<int>(static_cast<int64_t>(p) - offset_));
@@ -177,6 +188,7 @@ class CQBCommonIndicator : public IQBChartIndicator {
   }
   void MergeStored(int64_t from, int64_t to, double& max, double& min, bool& first) {
     if constexpr (QBRecordHasRange<DataClass>::value) {
+      if (hidesRecords_) return MergeEach(from, to, max, min, first);
       size_t p = 0;
       size_t q = 0;
       Positions(from, to, &p, &q);
@@ -186,12 +198,16 @@ class CQBCommonIndicator : public IQBChartIndicator {
       }
       for (; p < q; ++p) records_[p].MergeMinMax(&max, &min, false);
     } else {
-      // Only stored indexes have records.
-      const int64_t begin = -static_cast<int64_t>(offset_);
-      const int64_t end = begin + static_cast<int64_t>(records_.size());
-      this->MergeEachRecord(from > begin ? from : begin, to < end - 1 ? to : end - 1, max, min, first);
+      MergeEach(from, to, max, min, first);
     }
+  }
+  // Only stored indexes have records.
+  void MergeEach(int64_t from, int64_t to, double& max, double& min, bool& first) {
+    const int64_t begin = -static_cast<int64_t>(offset_);
+    const int64_t end = begin + static_cast<int64_t>(records_.size());
+    this->MergeEachRecord(from > begin ? from : begin, to < end - 1 ? to : end - 1, max, min, first);
   }
 
   std::vector<double> copies_[kQBColumnCount];
+  bool hidesRecords_ = false;
 };

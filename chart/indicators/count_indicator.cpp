@@ -62,3 +62,9 @@ int CQBCountIndicator::CalculateRun(int first, int count, QBCountData* out) {
   }
   return static_cast<int>(rows);
 }
+
+bool CQBCountIndicator::Prepare(int, int) {
+  // The inputs read the bar before k, so one index more depends on the start.
+  if (start_.DropStale(records_, offset_, BarBegin(), static_cast<int64_t>(n_) + 1)) RecordsChanged();
+  return true;
+}

@@ -57,3 +57,9 @@ int CQBSumIndicator::CalculateRun(int first, int count, QBSumData* out) {
 }
 
 bool CQBSumIndicator::GetSourceValue(int index, double& value) { return SourceOrBarValue(index, value); }
+
+bool CQBSumIndicator::Prepare(int, int) {
+  // The inputs read the bar before k, so one index more depends on the start.
+  if (start_.DropStale(records_, offset_, BarBegin(), static_cast<int64_t>(n_) + 1)) RecordsChanged();
+  return true;
+}
