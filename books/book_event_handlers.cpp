@@ -5,8 +5,6 @@
 // book it leaves the book unchanged; the pump frees every payload.
 void CTradeCalculate::onOrderEvent(CThostFtdcOrderField*) {}
 void CTradeCalculate::onTradeEvent(CThostFtdcTradeField*) {}
-void CTradeCalculate::onCommissionRateEvent(CThostFtdcInstrumentCommissionRateField*) {}
-void CTradeCalculate::onMarginRateEvent(CThostFtdcInstrumentMarginRateField*) {}
 void CTradeCalculate::onRepealBankToFuture(CThostFtdcRspRepealField*) {}
 void CTradeCalculate::onRepealFutureToBank(CThostFtdcRspRepealField*) {}
 void CTradeCalculate::onBankToFutureByBank(CThostFtdcRspTransferField*) {}

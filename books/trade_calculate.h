@@ -2,6 +2,7 @@
 #include <atomic>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "books/fund_record.h"
 #include "books/order_record.h"
 #include "books/position_detail.h"
+#include "books/rate_query_entry.h"
 #include "books/statistics.h"
 #include "books/trade_record.h"
 #include "ctp/account_fields.h"
@@ -94,6 +96,27 @@ class CTradeCalculate {
   // Keeps a copy of a combination detail (takes combinationDetailsMutex).
   void addCombinationDetail(const CThostFtdcInvestorPositionCombineDetailField& detail);
 
+  // --- rates (rate_query_list.cpp, rate_events.cpp) ---
+  // The account's section of the rate store: its UserID.
+  std::string rateSection() const;
+  // Adds an entry for every futures or 'z' instrument of the instrument
+  // book that has none in the map.
+  void buildRateQueryList();
+  // Moves the instrument's entry from the map to the end of the priority list.
+  void prioritizeRateQuery(const char* instrumentId);
+  // The next rate to ask for: RATE_QUERY_MARGIN or RATE_QUERY_COMMISSION
+  // with its InstrumentID, RATE_QUERY_NONE when nothing is due. An entry is
+  // asked again no sooner than 6 seconds after its last request. With
+  // prioritizedOnly only the priority list is served.
+  void nextRateQuery(char (&instrumentId)[31], int* type, bool prioritizedOnly = false);
+  // Marks a rate (RATE_QUERY_MARGIN or RATE_QUERY_COMMISSION) of the
+  // instrument as answered; false when no entry names it.
+  bool markRateReceived(const char* instrumentId, int type);
+  // Margins of the instrument's positions and orders from the stored rates.
+  void recalcPositionMargins(const char* instrumentId);
+  // Commissions of the instrument's trades, summaries and orders from r.
+  void recalcTradeCommissions(const CThostFtdcInstrumentCommissionRateField* r);
+
   // --- mutexes --------------------------------------------------------------
   mutable std::mutex ordersMutex;
   mutable std::mutex tradesMutex;
@@ -129,6 +152,9 @@ class CTradeCalculate {
   std::vector<CThostFtdcParkedOrderField*> parkedOrders;
   std::vector<CThostFtdcParkedOrderActionField*> parkedOrderActions;
   std::vector<CThostFtdcInvestorPositionCombineDetailField*> combinationDetails;
+  // Instruments waiting for rates, and those moved out to be asked first.
+  std::map<std::string, std::unique_ptr<RateQueryEntry>> rateQueries;  // rateQueryMutex
+  std::vector<std::unique_ptr<RateQueryEntry>> rateQueryPriority;       // rateQueryMutex
   char MarginPriceType = 0;
   char Algorithm = 0;
   char AvailIncludeCloseProfit = 0;

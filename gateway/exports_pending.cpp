@@ -22,38 +22,13 @@ int pending::clearPosition(CTraderSpi&, int, int, int) { return -1; }
 int pending::clearPositionByExchangeStatus(CTraderSpi&, int, int, int) { return -1; }
 int pending::clearPositionByProducts(CTraderSpi&, int, int, const char*) { return -1; }
 int pending::backHand(CTraderSpi&, const char*, char, char, int) { return -1; }
-// pending: rate store and rate-query lists
-void pending::prioritizeRateQuery(CTraderSpi&, const char*) {}
-void pending::buildRateQueryList(CTraderSpi&) {}
-void pending::writeRateFile(const std::string&) {}
 // pending: worker threads
 void pending::setPeriodicFundsQuery(CTraderSpi&, bool) {}
 void Manager::startWorkers() {}
-// pending: market-data session
-void pending::loginMdSession(Manager&, const platform::DynamicLibrary*, const char*, const char*, const char*,
-                             const char*, const char*, const char*) {}
-void* pending::createMdSession(Manager&) { return nullptr; }
-void Manager::releaseMdSession() {}
-void Manager::giveMdSessionCallBack(MsgCallBack) {}
 // pending: operator extension
 void Manager::releaseOperatorSession() {}
 
 extern "C" {
-
-// pending: market-data session and store
-QB_EXPORT char IsMDlogined() { return 0; }
-QB_EXPORT void setMDisSendMessage(char) {}
-QB_EXPORT int SubscribeMarketData(char*, int) { return 0; }
-QB_EXPORT int UnSubscribeMarketData(char*, int) { return 0; }
-QB_EXPORT void PushMarketData(CThostFtdcDepthMarketDataField*) {}
-QB_EXPORT MarketDataRecord* getOneMarketData(const char*) { return nullptr; }
-QB_EXPORT double getPriceFromMarketData(const char*, char) { return 0.0; }
-QB_EXPORT char PriceIsRight(const char*, double) { return 0; }
-QB_EXPORT int PriceIsOverflow(const char*, double) { return 1; }
-QB_EXPORT double getUpperLimitPrice(const char*) { return 0.0; }
-QB_EXPORT double getLowerLimitPrice(const char*) { return 0.0; }
-QB_EXPORT int getInstrumentUpper(const char*) { return -1; }
-QB_EXPORT int getInstrumentLower(const char*) { return -1; }
 
 // pending: order entry, order actions and parked orders
 QB_EXPORT int ReqNormalOrderInsert(const char* userId, const char*, char, const char*, int, double, const char*, char,

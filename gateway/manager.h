@@ -84,6 +84,18 @@ class Manager {
   int ClearPositionByProducts(const char* userId, int basis, int priceMode, const char* products);
   int BackHand(const char* userIds, const char* instrumentId, int direction, int hedgeFlag, int mode);
 
+  // --- market-data session (md_session.cpp) ---
+  // Replaces the market-data session and connects the new one.
+  void ReqUserLoginMD(const platform::DynamicLibrary* module, const char* frontAddresses, const char* userId,
+                      const char* password, const char* brokerId, const char* userProductInfo,
+                      const char* flowPath);
+  // Replaces the market-data session without connecting it; the new one,
+  // null once shutdown has begun.
+  CMDSpi* CreateMDSpi();
+  // The current market-data session or null; the reference keeps it alive
+  // while the caller uses it, also across a replacement.
+  std::shared_ptr<CMDSpi> mdSession();
+
   // --- worker threads ---
   void startWorkers();
   // Clears the running flags and joins the threads (all but the calling one).
@@ -108,7 +120,7 @@ class Manager {
   std::map<std::string, CTraderSpi*> sessions;
   char localIp[16] = {};
   char localMac[21] = {};
-  CMDSpi* mdSpi = nullptr;
+  std::shared_ptr<CMDSpi> mdSpi;  // mdSpiMutex
   char hostTradingDay[9] = {};
   std::atomic<bool> openOff{false};
 
@@ -135,4 +147,10 @@ class Manager {
   std::mutex modulesMutex;
   std::mutex localAddressMutex;
   std::mutex hostDayMutex;
+  std::mutex mdSpiMutex;
+  std::mutex mdReplaceMutex;  // one replacement of the market-data session at a time
+  bool mdClosed = false;      // mdSpiMutex: shutdown released the session for good
+  // Puts `next` (may be null) in place of the current session and lets
+  // the old one go; false when `next` was not published (null, or shutdown).
+  bool replaceMdSession(std::shared_ptr<CMDSpi> next);
 };

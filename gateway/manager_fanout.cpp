@@ -1,3 +1,4 @@
+#include "books/rate_manager.h"
 #include "gateway/manager.h"
 #include "gateway/pending_parts.h"
 #include "gateway/split_first.h"
@@ -5,7 +6,7 @@
 
 int Manager::saveRates() {
   try {
-    pending::writeRateFile(getExPath() + "rate.ini");
+    getRateManager().writeRateFile(getExPath() + "rate.ini");
   } catch (...) {
     // never fails towards the host
   }
@@ -13,11 +14,11 @@ int Manager::saveRates() {
 }
 
 void Manager::prioritizeRateQueryAll(const char* instrumentId) {
-  for (CTraderSpi* s : sessionList()) pending::prioritizeRateQuery(*s, instrumentId);
+  for (CTraderSpi* s : sessionList()) s->getBook().prioritizeRateQuery(instrumentId);
 }
 
 void Manager::buildRateQueryListAll() {
-  for (CTraderSpi* s : sessionList()) pending::buildRateQueryList(*s);
+  for (CTraderSpi* s : sessionList()) s->getBook().buildRateQueryList();
 }
 
 // One named session's result (-1 when unknown), or with a null or empty

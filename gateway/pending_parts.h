@@ -14,14 +14,5 @@ int clearPosition(CTraderSpi& s, int basis, int priceMode, int exchangeFilter);
 int clearPositionByExchangeStatus(CTraderSpi& s, int basis, int priceMode, int exchangeFilter);
 int clearPositionByProducts(CTraderSpi& s, int basis, int priceMode, const char* products);
 int backHand(CTraderSpi& s, const char* instrumentId, char direction, char hedgeFlag, int mode);
-void prioritizeRateQuery(CTraderSpi& s, const char* instrumentId);
-void buildRateQueryList(CTraderSpi& s);
-void writeRateFile(const std::string& path);
 void setPeriodicFundsQuery(CTraderSpi& s, bool on);
-// Replaces the market-data session and connects the new one.
-void loginMdSession(Manager& m, const platform::DynamicLibrary* module, const char* frontAddresses,
-                    const char* userId, const char* password, const char* brokerId, const char* userProductInfo,
-                    const char* flowPath);
-// Replaces the market-data session without connecting; the new one or null.
-void* createMdSession(Manager& m);
 }  // namespace pending

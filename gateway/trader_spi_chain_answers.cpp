@@ -11,6 +11,7 @@
 #include "books/instrument_book.h"
 #include "gateway/manager.h"
 #include "books/product_book.h"
+#include "books/rate_manager.h"
 #include "gateway/trader_spi.h"
 #include "platform/fixed_text.h"
 
@@ -43,7 +44,10 @@ void CTraderSpi::OnRspQryInstrument(CThostFtdcInstrumentField* instrument, CThos
       }
       if (!isLast) return;
     }
-    if (std::shared_ptr<Manager> manager = Manager::current()) manager->buildRateQueryListAll();
+    if (std::shared_ptr<Manager> manager = Manager::current()) {
+      getRateManager().readRateFile(manager->getExPath() + "rate.ini");
+      manager->buildRateQueryListAll();
+    }
     runQueryStep(userId().c_str(), 1, true);
     getDataProduct().addProduct("", true, "");
   });

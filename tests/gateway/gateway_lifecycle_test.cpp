@@ -29,7 +29,9 @@ void record(int code, std::intptr_t a, std::intptr_t) {
     std::lock_guard<std::mutex> lock(receivedMutex);
     received.push_back(code);
   }
-  FreeMessageData(reinterpret_cast<MessageData*>(a));
+  // The market-data form carries plain values, never a MessageData.
+  const bool mdForm = code == MSG_MD_LOGIN || (code >= MSG_MD_SUBSCRIBE && code <= MSG_MD_FRONT_CONNECTED);
+  if (!mdForm) FreeMessageData(reinterpret_cast<MessageData*>(a));
 }
 
 std::vector<int> receivedCodes() {
