@@ -6,6 +6,7 @@
 
 #include "chart/tick/tick_series.h"
 #include "chart/tick/tick_series_registry.h"
+#include "local_zone.h"
 #include "tick_time.h"
 
 namespace {
@@ -45,6 +46,16 @@ INSTANTIATE_TEST_SUITE_P(
                       MinuteCase{kNight, 9, 0, 0, 150}, MinuteCase{kNight, 14, 59, 0, 509},
                       MinuteCase{kNight, 16, 0, 0, 0},  // before the evening: wrapped
                       MinuteCase{"", 10, 0, 0, 0}));
+
+TEST(MinuteIndexZone, CountsInTheLocalClock) {
+  CQBTickSeries series("X");
+  series.SetSessions(kDay);
+  const int64_t t = Cst(2017, 3, 10, 22, 30);  // 09:30 in New York
+  EXPECT_EQ(series.MinuteIndex(t), 240);
+  qbtest::ScopedLocalZone zone(qbtest::kWestZone);
+  EXPECT_EQ(series.MinuteIndex(t), 0);
+  EXPECT_EQ(series.MinuteIndex(t + 3600), 60);
+}
 
 class Series : public ::testing::Test {
  protected:
