@@ -20,6 +20,10 @@ namespace platform {
 class DynamicLibrary;
 }
 
+// The gateway's host trading day (empty without a gateway); the books count
+// days to expiry from it.
+std::string hostTradingDayOfGateway();
+
 // One trading account's session: owns the account's trading interface
 // object and receives its callbacks. Members initialise themselves (default
 // member initialisers or their own constructors); the constructor body in
@@ -232,7 +236,7 @@ class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx {
   std::mutex investorMutex;
   CThostFtdcInvestorField investor{};
   // The account book; posts through this session's callback.
-  CTradeCalculate book{&msgCallBack};
+  CTradeCalculate book{&msgCallBack, &hostTradingDayOfGateway};
 
  private:
   struct AuthTexts {

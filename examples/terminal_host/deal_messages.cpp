@@ -122,12 +122,14 @@ std::string payloadFields(int code, const void* data) {
     case 1138:
       return data == nullptr ? "end of the parked orders"
                              : "id " + text(static_cast<const CThostFtdcParkedOrderField*>(data)->ParkedOrderID);
-    case 1139:
-      return data == nullptr ? "end of the parked order actions"
-                             : "id " + text(static_cast<const CThostFtdcParkedOrderActionField*>(data)->ParkedOrderActionID);
-    case 1143:
-      return data == nullptr ? "end of the notices"
-                             : format("%zu bytes", text(static_cast<const CThostFtdcNoticeField*>(data)->Content).size());
+    case 1139: {
+      if (data == nullptr) return "end of the parked order actions";
+      return "id " + text(static_cast<const CThostFtdcParkedOrderActionField*>(data)->ParkedOrderActionID);
+    }
+    case 1143: {
+      if (data == nullptr) return "end of the notices";
+      return format("%zu bytes", text(static_cast<const CThostFtdcNoticeField*>(data)->Content).size());
+    }
     case 1144: {
       if (data == nullptr) return "end of the investors";
       auto* i = static_cast<const CThostFtdcInvestorField*>(data);
