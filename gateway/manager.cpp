@@ -36,3 +36,13 @@ void Manager::setHostTradingDay(const char* tradingDay) {
   std::lock_guard<std::mutex> lock(hostDayMutex);
   if (std::strcmp(day, hostTradingDay) != 0) platform::copyText(hostTradingDay, day);
 }
+
+std::string Manager::hostTradingDayText() {
+  std::lock_guard<std::mutex> lock(hostDayMutex);
+  return hostTradingDay;
+}
+
+std::string hostTradingDayOfGateway() {
+  std::shared_ptr<Manager> manager = Manager::current();
+  return manager ? manager->hostTradingDayText() : std::string();
+}

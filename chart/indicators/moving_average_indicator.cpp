@@ -1,5 +1,7 @@
 #include "chart/indicators/moving_average_indicator.h"
 
+#include "chart/indicators/window_sums.h"
+
 CQBMovingAverageIndicator::CQBMovingAverageIndicator(CQBFactory* factory, IQBBarSource* bars,
                                                      CQBCoordinateAxis* xAxis, CQBCoordinateAxis* yAxis,
                                                      int n, int priceType, IQBChartIndicator* source,
@@ -29,11 +31,34 @@ bool CQBMovingAverageIndicator::CalculateAt(int index, QBMovingAverageData& out)
   return true;
 }
 
+int CQBMovingAverageIndicator::CalculateRun(int first, int count, QBMovingAverageData* out) {
+  if (n_ < 1) return 0;
+  const int64_t lo = WindowStart(first);
+  const int64_t hi = static_cast<int64_t>(first) + count - 1;
+  const QBInputRun in =
+      source_ ? CopyInputs(lo, hi, [this](int k, double& v) { return GetInputValue(k, v); }) : Inputs(lo, hi);
+  if (!in.values) return CQBWindowIndicator::CalculateRun(first, count, out);
+  const int64_t rows = CompleteWindows(in, first, count);
+  if (rows < 1) return 0;
+  const double* x = in.values + (lo - in.base);
+  const int n = n_;
+  QBWindowSums(n, rows, [x](int64_t, int64_t p) { return x[p]; },
+               [out, n](int64_t r, double sum) { out[r].value = sum / n; });
+  return static_cast<int>(rows);
+}
+
 bool CQBMovingAverageIndicator::Prepare(int begin, int end) {
   if (!source_) return true;
-  const int64_t from = std::max<int64_t>(static_cast<int64_t>(begin) - n_, INT_MIN);
-  source_->Update(static_cast<int>(from), end);
-  return source_ && source_->GetCount() > 0;
+  if (n_ < 1) return false;
+  // The source computes as far left as the first window reaches, but not
+  // past the bar before the first one: a long window must not walk indexes
+  // where no bar can be. Only the range shown is placed, so placing costs
+  // the same however long the window is.
+  const int64_t reach = static_cast<int64_t>(begin) - n_;
+  const int64_t floor = std::min<int64_t>(begin, static_cast<int64_t>(BarBegin()) - 1);
+  source_->Calculate(static_cast<int>(std::max(reach, floor)), end);
+  source_->UpdateCoordinates(begin, end);
+  return source_->GetCount() > 0;
 }
 
 int CQBMovingAverageIndicator::GetLookback(int index) {
@@ -52,8 +77,4 @@ int CQBMovingAverageIndicator::GetLookback(int index) {
 
 void CQBMovingAverageIndicator::OnIndicatorRemoved(IQBChartIndicator* indicator) {
   if (indicator && indicator == source_) source_ = nullptr;
-}
-
-void CQBMovingAverageIndicator::MergeMinMax(double* max, double* min, int index, bool first) {
-  if (const CQBMovingAverageIndicatorData* record = Record(index)) record->MergeMinMax(max, min, first);
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The single-value record: one line value placed at its index. The moving
-// average, the deviation and sum blocks and every single-line indicator keep
-// their records in this class, so that the host may read all of them with
+// average, the deviation and sum blocks, the EMA, SMA and OBV and every
+// single-line window indicator keep their records in this class, so that the host may read all of them with
 // any one of their readers.
 
 #include <cstddef>
 #include <cstdint>
 
 #include "chart/indicator/common_indicator_data.h"
+#include "chart/indicator/placement.h"
 #include "chart/indicators/value_range.h"
 
 struct QBSingleValueData {
@@ -23,13 +24,27 @@ using QBMovingAverageData = QBSingleValueData;
 using QBStandardDeviationData = QBSingleValueData;
 using QBAverageDeviationData = QBSingleValueData;
 using QBSumData = QBSingleValueData;
+using QBExponentialMovingAverageData = QBSingleValueData;
+using QBSimpleMovingAverageData = QBSingleValueData;
+using QBOnBalanceVolumeData = QBSingleValueData;
+using QBPsychologicalLineData = QBSingleValueData;
+using QBBiasData = QBSingleValueData;
+using QBCRData = QBSingleValueData;
+using QBRelativeStrengthIndexData = QBSingleValueData;
+using QBCommodityChannelIndexData = QBSingleValueData;
+using QBWilliamsRateData = QBSingleValueData;
+using QBBullAndBearIndexData = QBSingleValueData;
 
 class CQBSingleValueIndicatorData : public CQBCommonIndicatorData<QBSingleValueData> {
  public:
   using CQBCommonIndicatorData<QBSingleValueData>::CQBCommonIndicatorData;
 
-  void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis,
-                         int index) override;
+  void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis, int index) override {
+    int x = 0;
+    if (!QBPlaceX(xAxis, index, &x)) return;
+    data.x = x;
+    data.y = QBPlaceY(yAxis, data.value);
+  }
   void SetData(const QBSingleValueData& computed) override { data.value = computed.value; }
   void MergeMinMax(double* max, double* min, bool first) const {
     QBMergeRange(max, min, data.value, data.value, first);
@@ -40,3 +55,13 @@ using CQBMovingAverageIndicatorData = CQBSingleValueIndicatorData;
 using CQBStandardDeviationIndicatorData = CQBSingleValueIndicatorData;
 using CQBAverageDeviationIndicatorData = CQBSingleValueIndicatorData;
 using CQBSumIndicatorData = CQBSingleValueIndicatorData;
+using CQBExponentialMovingAverageIndicatorData = CQBSingleValueIndicatorData;
+using CQBSimpleMovingAverageIndicatorData = CQBSingleValueIndicatorData;
+using CQBOnBalanceVolumeIndicatorData = CQBSingleValueIndicatorData;
+using CQBPsychologicalLineIndicatorData = CQBSingleValueIndicatorData;
+using CQBBiasIndicatorData = CQBSingleValueIndicatorData;
+using CQBCRIndicatorData = CQBSingleValueIndicatorData;
+using CQBRelativeStrengthIndexIndicatorData = CQBSingleValueIndicatorData;
+using CQBCommodityChannelIndexIndicatorData = CQBSingleValueIndicatorData;
+using CQBWilliamsRateIndicatorData = CQBSingleValueIndicatorData;
+using CQBBullAndBearIndexIndicatorData = CQBSingleValueIndicatorData;

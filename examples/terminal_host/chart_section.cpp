@@ -83,7 +83,8 @@ std::vector<ChartPicture::GridLine> valueGrid(const PlotforgeExports& pf, CQBCoo
 // The factory with its axes and series, destroyed with everything it owns.
 class DayChart {
  public:
-  DayChart(const PlotforgeExports& pf, const char* code) : pf_(pf), factory_(pf.QBFactoryCreate(code, 1, UNIT_MINUTE)) {}
+  DayChart(const PlotforgeExports& pf, const char* code)
+      : pf_(pf), factory_(pf.QBFactoryCreate(code, 1, UNIT_MINUTE)) {}
   ~DayChart() {
     if (factory_ != nullptr) pf_.QBFactoryDestory(factory_);
   }
@@ -152,10 +153,9 @@ class DayChart {
 
 int runChartSection(const HostOptions& options) {
   std::string error;
-  std::unique_ptr<HostLibrary> lib = HostLibrary::load(HostLibrary::fileName(options.libraryDir, "plotforge"), error);
-  if (!lib) return failWith(kExitNoLibrary, "plotforge: " + error);
   PlotforgeExports pf{};
-  if (!pf.bind(*lib)) return failWith(kExitNoLibrary, "plotforge: no export " + lib->missingExport() + " in " + lib->path());
+  std::unique_ptr<HostLibrary> lib = loadWithExports(options.libraryDir, "plotforge", pf, error);
+  if (!lib) return failWith(kExitNoLibrary, "plotforge: " + error);
 
   const std::vector<QBMarketData> bars = seededMinuteBars(2024, 1, 2, 3800.0, 20240102u);
   std::printf("plotforge %s: %zu one-minute bars of %s on 2024-01-02 (%s)\n", pf.version(), bars.size(),
@@ -165,7 +165,8 @@ int runChartSection(const HostOptions& options) {
   if (!chart.build()) return failWith(kExitFailed, "plotforge: the chart's factory, axes or indicators were refused");
   chart.feed(bars);
   ChartPicture picture = chart.readBack();
-  if (picture.candles.empty()) return failWith(kExitFailed, "plotforge: no candle at the X axis' points after the feed");
+  if (picture.candles.empty())
+    return failWith(kExitFailed, "plotforge: no candle at the X axis' points after the feed");
 
   char name[32];
   std::snprintf(name, sizeof name, "MA(%d)", kAverageLength);

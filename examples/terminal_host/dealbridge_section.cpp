@@ -1,7 +1,11 @@
 #include "dealbridge_section.h"
 
+#include <chrono>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,10 +25,9 @@ namespace {
 // The stages in order; --until names the last one to run.
 enum class Stage { Login, Chain, Subscribe, Order, Fill };
 const char* const kStageNames[] = {"login", "chain", "subscribe", "order", "fill"};
-// The market-data session, order entry and the order, trade and position
-// books behind the later stages are still being built; raise this as they
-// land.
-constexpr Stage kDefaultLastStage = Stage::Chain;
+// Order entry and the order, trade and position books behind the later
+// stages are still being built; raise this as they land.
+constexpr Stage kDefaultLastStage = Stage::Subscribe;
 
 constexpr int kLoginWaitMs = 10000;
 constexpr int kChainWaitMs = 30000;
@@ -32,6 +35,7 @@ constexpr int kMarketDataLoginWaitMs = 10000;  // the session holds its login an
 constexpr int kSubscribeWaitMs = 5000;
 constexpr int kFillWaitMs = 10000;
 constexpr int kBooksWaitMs = 5000;
+constexpr int kQuietMs = 300;  // no message for this long: the books are done
 constexpr int kLibraryTypeThost = 1;
 const char kProductInfo[] = "qbexample";
 
@@ -71,10 +75,12 @@ struct DealState {
   bool chainDone = false;
   int mdLogin = -1;     // 1025: -1 none yet, 0 failed, 1 succeeded
   int subscribed = -1;  // 1245, likewise
-  std::string orderRef;  // "%012d" of the example's order
-  std::string orderLine, tradeLine, positionLine, fundLine;  // the latest, from the trade on
-  bool filled = false;
-  bool traded = false;
+  std::string orderRef;  // "%012d" of the example's order, once sent
+  // By OrderRef, as the reports may come before ReqNormalOrderInsert returns.
+  std::map<std::string, std::string> orderLines, tradeLines;
+  std::set<std::string> filledRefs;
+  std::string positionLine, fundLine;  // the latest since the first order report
+  int messages = 0;
 };
 DealState* g_deal = nullptr;
 
@@ -117,17 +123,14 @@ void onDealMessage(int code, std::intptr_t a, std::intptr_t b) {
         if (hasError) s.loginError = line;
       }
       if (chainEnd) s.chainDone = true;
-      const bool ours = !s.orderRef.empty() && orderRef == s.orderRef;
-      if (code == 1126 && ours) {
-        s.orderLine = line;
-        s.filled = orderStatus == '0';
+      if (code == 1126 && !orderRef.empty()) {
+        s.orderLines[orderRef] = line;
+        if (orderStatus == '0') s.filledRefs.insert(orderRef);
       }
-      if (code == 1132 && ours) {
-        s.tradeLine = line;
-        s.traded = true;
-      }
-      if (s.traded && code == 1131) s.positionLine = line;
-      if (s.traded && code == 1136) s.fundLine = line;
+      if (code == 1132 && !orderRef.empty()) s.tradeLines[orderRef] = line;
+      if (!s.orderLines.empty() && code == 1131) s.positionLine = line;
+      if (!s.orderLines.empty() && code == 1136) s.fundLine = line;
+      ++s.messages;
     });
   } catch (...) {
     // Nothing may cross back into the library.
@@ -180,16 +183,124 @@ std::string trailingSeparator(std::string dir) {
   return dir;
 }
 
+std::string within(int ms) { return " within " + std::to_string(ms / 1000) + " s"; }
+
+// The stages, each kExitOk or the failure it reported.
+class DealStages {
+ public:
+  DealStages(const HostOptions& o, const DealbridgeExports& db, DealState& state, GatewayScope& gateway)
+      : o_(o), db_(db), state_(state), gateway_(gateway), user_(o.user.c_str()) {}
+
+  // The front connects, then answers the login.
+  int login() {
+    const int r = db_.ReqUserLogin(kLibraryTypeThost, o_.front.c_str(), user_, o_.password.c_str(),
+                                   o_.broker.c_str(), kProductInfo, "", "", 0);
+    if (r != 1) return fail("login of " + o_.user + " refused (ReqUserLogin gave " + std::to_string(r) + ")");
+    gateway_.loggedIn(o_.user);
+    std::string error;  // read under the lock, as the callbacks write it
+    if (!wait([&] { return state_.loginAnswered && (error = state_.loginError, true); }, kLoginWaitMs))
+      return fail("no login answer for " + o_.user + within(kLoginWaitMs));
+    if (!error.empty()) return fail("login of " + o_.user + " failed: " + error);
+    std::printf("dealbridge: %s logged in\n", user_);
+    return kExitOk;
+  }
+
+  // The host's instrument query starts the chain; the end of the position
+  // details ends it.
+  int chain() {
+    const int r = db_.ReqQryInstrument(user_);
+    if (r != 0) return fail("instrument query refused (" + std::to_string(r) + ")");
+    if (!wait([&] { return state_.chainDone; }, kChainWaitMs))
+      return fail("the query chain did not end" + within(kChainWaitMs));
+    std::printf("dealbridge: query chain of %s done\n", user_);
+    return kExitOk;
+  }
+
+  int subscribe() {
+    db_.ReqUserLoginMD(kLibraryTypeThost, o_.front.c_str(), user_, o_.password.c_str(), o_.broker.c_str(),
+                       kProductInfo, "");
+    int answer = -1;
+    if (!wait([&] { return (answer = state_.mdLogin) >= 0; }, kMarketDataLoginWaitMs) || answer != 1)
+      return fail("market-data login failed or unanswered");
+    std::vector<char> ids(o_.instrument.begin(), o_.instrument.end());
+    ids.push_back('\0');
+    const int r = db_.SubscribeMarketData(ids.data(), 1);
+    if (r != 0) return fail("subscription of " + o_.instrument + " refused (" + std::to_string(r) + ")");
+    if (!wait([&] { return (answer = state_.subscribed) >= 0; }, kSubscribeWaitMs) || answer != 1)
+      return fail("subscription of " + o_.instrument + " failed or unanswered");
+    std::printf("dealbridge: %s subscribed\n", o_.instrument.c_str());
+    return kExitOk;
+  }
+
+  // Buys one lot to open at the given limit price (PriceMode '0'); the
+  // substitute front fills it whole.
+  int order() {
+    const int ref = db_.ReqNormalOrderInsert(user_, o_.instrument.c_str(), '0', "0", 1, o_.price, "1", '0', 0);
+    if (ref <= 0 || ref == 104) return fail("order refused (ReqNormalOrderInsert gave " + std::to_string(ref) + ")");
+    char refText[16];
+    std::snprintf(refText, sizeof refText, "%012d", ref);
+    state_.events.withState([&] { state_.orderRef = refText; });
+    std::printf("dealbridge: order %s sent: buy 1 %s to open at %.2f\n", refText, o_.instrument.c_str(), o_.price);
+    return kExitOk;
+  }
+
+  // The books report the order filled and its trade, then the position and
+  // the funds that follow from it.
+  int fill() {
+    const std::string& ref = state_.orderRef;
+    if (!wait([&] { return state_.filledRefs.count(ref) != 0 && state_.tradeLines.count(ref) != 0; }, kFillWaitMs))
+      return fail("order " + ref + " not reported filled" + within(kFillWaitMs));
+    // The books post the position and funds of the fill in a burst; its
+    // last ones are the state after the fill.
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(kBooksWaitMs)) {
+      int seen = 0;
+      state_.events.withState([&] { seen = state_.messages; });
+      if (!wait([&] { return state_.messages != seen; }, kQuietMs)) break;
+    }
+    bool booked = false;
+    state_.events.withState([&] { booked = !state_.positionLine.empty() && !state_.fundLine.empty(); });
+    if (!booked) return fail("no position and funds after the fill" + within(kBooksWaitMs));
+    std::string lines[4];
+    state_.events.withState([&] {
+      lines[0] = state_.orderLines[ref];
+      lines[1] = state_.tradeLines[ref];
+      lines[2] = state_.positionLine;
+      lines[3] = state_.fundLine;
+    });
+    const char* const labels[] = {"order", "trade", "position", "funds"};
+    for (int i = 0; i < 4; ++i) std::printf("dealbridge: %s after the fill: %s\n", labels[i], lines[i].c_str());
+    return kExitOk;
+  }
+
+  int closeGateway() {
+    int removed = 0, closed = -1;
+    gateway_.close(&removed, &closed);
+    if (removed != 1) return fail("destroyDealbridge(" + o_.user + ") gave " + std::to_string(removed));
+    std::printf("dealbridge: account %s removed, gateway closed (%d)\n", user_, closed);
+    return kExitOk;
+  }
+
+ private:
+  bool wait(const std::function<bool()>& done, int limitMs) { return state_.events.printUntil(done, limitMs); }
+  static int fail(const std::string& line) { return failWith(kExitFailed, "dealbridge: " + line); }
+
+  const HostOptions& o_;
+  const DealbridgeExports& db_;
+  DealState& state_;
+  GatewayScope& gateway_;
+  const char* user_;
+};
+
 }  // namespace
 
 int runDealbridgeSection(const HostOptions& o) {
   Stage last;
   if (!parseStage(o.until, last)) return failWith(kExitUsage, "dealbridge: unknown stage " + o.until);
   std::string error;
-  std::unique_ptr<HostLibrary> lib = HostLibrary::load(HostLibrary::fileName(o.libraryDir, "dealbridge"), error);
-  if (!lib) return failWith(kExitNoLibrary, "dealbridge: " + error);
   DealbridgeExports db{};
-  if (!db.bind(*lib)) return failWith(kExitNoLibrary, "dealbridge: no export " + lib->missingExport() + " in " + lib->path());
+  std::unique_ptr<HostLibrary> lib = loadWithExports(o.libraryDir, "dealbridge", db, error);
+  if (!lib) return failWith(kExitNoLibrary, "dealbridge: " + error);
 
   DealState state;
   state.exports = &db;
@@ -200,70 +311,10 @@ int runDealbridgeSection(const HostOptions& o) {
   db.setMsgCallBack(onDealMessage);
   std::printf("dealbridge: trader library folder %s, daily log in Log/ of %s\n", folder.c_str(), o.outDir.c_str());
 
-  // Login: the front connects, then answers the login.
-  const char* user = o.user.c_str();
-  const int login = db.ReqUserLogin(kLibraryTypeThost, o.front.c_str(), user, o.password.c_str(), o.broker.c_str(),
-                                    kProductInfo, "", "", 0);
-  if (login != 1) return failWith(kExitFailed, "dealbridge: login of " + o.user + " refused (ReqUserLogin gave " + std::to_string(login) + ")");
-  gateway.loggedIn(o.user);
-  if (!state.events.printUntil([&] { return state.loginAnswered; }, kLoginWaitMs))
-    return failWith(kExitFailed, "dealbridge: no login answer for " + o.user + " within " + std::to_string(kLoginWaitMs / 1000) + " s");
-  if (!state.loginError.empty()) return failWith(kExitFailed, "dealbridge: login of " + o.user + " failed: " + state.loginError);
-  std::printf("dealbridge: %s logged in\n", user);
-
-  if (last >= Stage::Chain) {
-    // The host's instrument query starts the chain; the end of the
-    // position details ends it.
-    const int r = db.ReqQryInstrument(user);
-    if (r != 0) return failWith(kExitFailed, "dealbridge: instrument query refused (" + std::to_string(r) + ")");
-    if (!state.events.printUntil([&] { return state.chainDone; }, kChainWaitMs))
-      return failWith(kExitFailed, "dealbridge: the query chain did not end within " + std::to_string(kChainWaitMs / 1000) + " s");
-    std::printf("dealbridge: query chain of %s done\n", user);
-  }
-
-  if (last >= Stage::Subscribe) {
-    db.ReqUserLoginMD(kLibraryTypeThost, o.front.c_str(), user, o.password.c_str(), o.broker.c_str(), kProductInfo, "");
-    if (!state.events.printUntil([&] { return state.mdLogin >= 0; }, kMarketDataLoginWaitMs) || state.mdLogin != 1)
-      return failWith(kExitFailed, "dealbridge: market-data login failed or unanswered");
-    std::vector<char> ids(o.instrument.begin(), o.instrument.end());
-    ids.push_back('\0');
-    const int r = db.SubscribeMarketData(ids.data(), 1);
-    if (r != 0) return failWith(kExitFailed, "dealbridge: subscription of " + o.instrument + " refused (" + std::to_string(r) + ")");
-    if (!state.events.printUntil([&] { return state.subscribed >= 0; }, kSubscribeWaitMs) || state.subscribed != 1)
-      return failWith(kExitFailed, "dealbridge: subscription of " + o.instrument + " failed or unanswered");
-    std::printf("dealbridge: %s subscribed\n", o.instrument.c_str());
-  }
-
-  if (last >= Stage::Order) {
-    // Buy one lot to open at the given limit price (PriceMode '0').
-    const int ref = db.ReqNormalOrderInsert(user, o.instrument.c_str(), '0', "0", 1, o.price, "1", '0', 0);
-    if (ref <= 0 || ref == 104)
-      return failWith(kExitFailed, "dealbridge: order refused (ReqNormalOrderInsert gave " + std::to_string(ref) + ")");
-    char refText[16];
-    std::snprintf(refText, sizeof refText, "%012d", ref);
-    state.events.record("", [&] { state.orderRef = refText; });
-    std::printf("dealbridge: order %s sent: buy 1 %s to open at %.2f\n", refText, o.instrument.c_str(), o.price);
-    if (!state.events.printUntil([&] { return state.filled && state.traded; }, kFillWaitMs))
-      return failWith(kExitFailed, std::string("dealbridge: order ") + refText + " not filled within " + std::to_string(kFillWaitMs / 1000) + " s");
-  }
-
-  if (last >= Stage::Fill) {
-    if (!state.events.printUntil([&] { return !state.positionLine.empty() && !state.fundLine.empty(); }, kBooksWaitMs))
-      return failWith(kExitFailed, "dealbridge: no position and funds after the fill within " + std::to_string(kBooksWaitMs / 1000) + " s");
-    std::string lines[4];
-    state.events.record("", [&] {
-      lines[0] = state.orderLine;
-      lines[1] = state.tradeLine;
-      lines[2] = state.positionLine;
-      lines[3] = state.fundLine;
-    });
-    const char* const labels[] = {"order", "trade", "position", "funds"};
-    for (int i = 0; i < 4; ++i) std::printf("dealbridge: %s after the fill: %s\n", labels[i], lines[i].c_str());
-  }
-
-  int removed = 0, closed = -1;
-  gateway.close(&removed, &closed);
-  if (removed != 1) return failWith(kExitFailed, "dealbridge: destroyDealbridge(" + o.user + ") gave " + std::to_string(removed));
-  std::printf("dealbridge: account %s removed, gateway closed (%d)\n", user, closed);
-  return kExitOk;
+  DealStages stages(o, db, state, gateway);
+  int (DealStages::*const run[])() = {&DealStages::login, &DealStages::chain, &DealStages::subscribe,
+                                      &DealStages::order, &DealStages::fill};
+  for (int i = 0; i <= static_cast<int>(last); ++i)
+    if (const int code = (stages.*run[i])(); code != kExitOk) return code;
+  return stages.closeGateway();
 }

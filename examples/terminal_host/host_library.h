@@ -36,3 +36,17 @@ class HostLibrary {
 
 // Binds the member `name` of an export table to the export of that name.
 #define HOST_FIND(library, table, name) (library).find(#name, (table).name)
+
+// Loads library `name` from `dir` and binds the export table (a struct with
+// bool bind(HostLibrary&)); null with `error` set when the file or one of
+// the exports is missing.
+template <typename Table>
+std::unique_ptr<HostLibrary> loadWithExports(const std::string& dir, const char* name, Table& table,
+                                             std::string& error) {
+  std::unique_ptr<HostLibrary> lib = HostLibrary::load(HostLibrary::fileName(dir, name), error);
+  if (lib && !table.bind(*lib)) {
+    error = "no export " + lib->missingExport() + " in " + lib->path();
+    lib.reset();
+  }
+  return lib;
+}

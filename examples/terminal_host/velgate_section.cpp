@@ -68,10 +68,9 @@ void onRecords(VelgateHandle*, const char* record) {
 
 int runVelgateSection(const HostOptions& options) {
   std::string error;
-  std::unique_ptr<HostLibrary> lib = HostLibrary::load(HostLibrary::fileName(options.libraryDir, "velgate"), error);
-  if (!lib) return failWith(kExitNoLibrary, "velgate: " + error);
   VelgateExports vg{};
-  if (!vg.bind(*lib)) return failWith(kExitNoLibrary, "velgate: no export " + lib->missingExport() + " in " + lib->path());
+  std::unique_ptr<HostLibrary> lib = loadWithExports(options.libraryDir, "velgate", vg, error);
+  if (!lib) return failWith(kExitNoLibrary, "velgate: " + error);
 
   LoopbackMessageServer server(std::string(kGreeting, sizeof kGreeting));
   int port = options.velgatePort;

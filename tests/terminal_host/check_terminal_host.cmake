@@ -78,6 +78,10 @@ else()
     "dealbridge: 1139 parked order action: end of the parked order actions"
     "dealbridge: 1130 position detail: end of the position details: query chain done"
     "dealbridge: query chain of 8001 done"
+    "dealbridge: 1248 market-data front connected"
+    "dealbridge: 1025 market-data login: login succeeded"
+    "dealbridge: 1245 market-data subscription: subscription succeeded"
+    "dealbridge: rb2405 subscribed"
     "dealbridge: account 8001 removed, gateway closed \\(0\\)"
     "terminal_host: done")
   set(rest "${out}")
