@@ -1,7 +1,5 @@
 #include "chart/indicators/exponential_moving_average_indicator.h"
 
-#include <cmath>
-
 void QBExponentialMovingAverageKernel(const double* x, int64_t from, int64_t to, int n, double* out) {
   for (int64_t p = from; p < to; ++p) out[p] = p == 0 ? x[0] : QBExponentialMovingAverageStep(x[p], out[p - 1], n);
 }
@@ -22,8 +20,8 @@ bool CQBExponentialMovingAverageIndicator::CalculateAt(int index, const QBExpone
 }
 
 bool CQBExponentialMovingAverageIndicator::IsUnchanged(int index, const QBExponentialMovingAverageData& data) {
-  const CQBExponentialMovingAverageIndicatorData* stored = Record(index);
-  return stored && std::fabs(stored->data.value - data.value) < kQBIndicatorTiny;
+  const auto* stored = Record(index);
+  return stored && stored->SameValue(data);
 }
 
 void CQBExponentialMovingAverageIndicator::MergeMinMax(double* max, double* min, int index, bool first) {

@@ -1,7 +1,6 @@
 #include "chart/indicators/on_balance_volume_indicator.h"
 
 #include <climits>
-#include <cmath>
 
 void QBOnBalanceVolumeKernel(const double* close, const double* volume, int64_t from, int64_t to, double* out) {
   for (int64_t p = from; p < to; ++p) {
@@ -27,8 +26,8 @@ bool CQBOnBalanceVolumeIndicator::CalculateAt(int index, const QBOnBalanceVolume
 }
 
 bool CQBOnBalanceVolumeIndicator::IsUnchanged(int index, const QBOnBalanceVolumeData& data) {
-  const CQBOnBalanceVolumeIndicatorData* stored = Record(index);
-  return stored && std::fabs(stored->data.value - data.value) < kQBIndicatorTiny;
+  const auto* stored = Record(index);
+  return stored && stored->SameValue(data);
 }
 
 void CQBOnBalanceVolumeIndicator::MergeMinMax(double* max, double* min, int index, bool first) {

@@ -1,7 +1,5 @@
 #include "chart/indicators/simple_moving_average_indicator.h"
 
-#include <cmath>
-
 void QBSimpleMovingAverageKernel(const double* x, int64_t from, int64_t to, int n, double* out) {
   for (int64_t p = from; p < to; ++p) out[p] = p == 1 ? x[1] : QBSimpleMovingAverageStep(x[p], out[p - 1], n, 1);
 }
@@ -27,8 +25,8 @@ bool CQBSimpleMovingAverageIndicator::CalculateAt(int index, const QBSimpleMovin
 }
 
 bool CQBSimpleMovingAverageIndicator::IsUnchanged(int index, const QBSimpleMovingAverageData& data) {
-  const CQBSimpleMovingAverageIndicatorData* stored = Record(index);
-  return stored && std::fabs(stored->data.value - data.value) < kQBIndicatorTiny;
+  const auto* stored = Record(index);
+  return stored && stored->SameValue(data);
 }
 
 int CQBSimpleMovingAverageIndicator::GetLookback(int index) {

@@ -4,6 +4,7 @@
 // single-line window indicator keep their records in this class, so that the host may read all of them with
 // any one of their readers.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -44,6 +45,8 @@ class CQBSingleValueIndicatorData : public CQBCommonIndicatorData<QBSingleValueD
   void MergeMinMax(double* max, double* min, bool first) const {
     QBMergeRange(max, min, data.value, data.value, first);
   }
+  // The equality test of the recursive indicators: within 1e-10.
+  bool SameValue(const QBSingleValueData& computed) const { return std::fabs(data.value - computed.value) < 1e-10; }
 };
 
 using CQBMovingAverageIndicatorData = CQBSingleValueIndicatorData;
