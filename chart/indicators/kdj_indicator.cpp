@@ -14,9 +14,18 @@ void QBKDJKernel(const double* high, const double* low, const double* close, int
     return true;
   };
   for (int64_t p = from; p < to; ++p) {
-    window.Slide(QBWindowFirst(p, n, 0), p, barAt);
+    const int64_t first = QBWindowFirst(p, n, 0);
+    double highest = 0.0;
+    double lowest = 0.0;
+    if (p - first < kQBShortWindow) {
+      QBScanExtremes(high, low, first, p, highest, lowest);
+    } else {
+      window.Slide(first, p, barAt);
+      highest = window.Highest();
+      lowest = window.Lowest();
+    }
     QBKDJData out = QBKDJData();
-    QBKDJStep(close[p], window.Highest(), window.Lowest(), p == 0 ? 50.0 : k[p - 1], p == 0 ? 50.0 : d[p - 1], out);
+    QBKDJStep(close[p], highest, lowest, p == 0 ? 50.0 : k[p - 1], p == 0 ? 50.0 : d[p - 1], out);
     k[p] = out.k;
     d[p] = out.d;
     j[p] = out.j;

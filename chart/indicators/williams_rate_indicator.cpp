@@ -13,8 +13,16 @@ void QBWilliamsRateKernel(const double* high, const double* low, const double* x
     return true;
   };
   for (int64_t p = from; p < to; ++p) {
-    window.Slide(p - n + 1, p, barAt);
-    out[p] = QBWilliamsRateValue(window.Highest(), window.Lowest(), x[p]);
+    double highest = 0.0;
+    double lowest = 0.0;
+    if (n <= kQBShortWindow) {
+      QBScanExtremes(high, low, p - n + 1, p, highest, lowest);
+    } else {
+      window.Slide(p - n + 1, p, barAt);
+      highest = window.Highest();
+      lowest = window.Lowest();
+    }
+    out[p] = QBWilliamsRateValue(highest, lowest, x[p]);
   }
 }
 

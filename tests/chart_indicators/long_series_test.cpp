@@ -80,6 +80,14 @@ const SeriesCase kSeries[] = {
                    d.data(), j.data());
        return Collect(a.Size(), QBKDJLookback(9), {&k, &d, &j});
      }},
+    // A window this long slides instead of scanning.
+    {"KdjLongWindow", Maker(QBIndicatorCreateKDJ, 34, 3, 3), KDJLines(),
+     [](const BarArrays& a) {
+       std::vector<double> k(a.Size()), d(a.Size()), j(a.Size());
+       QBKDJKernel(a.high.data(), a.low.data(), a.close.data(), 0, static_cast<int64_t>(a.Size()), 34, k.data(),
+                   d.data(), j.data());
+       return Collect(a.Size(), QBKDJLookback(34), {&k, &d, &j});
+     }},
     {"Obv", Maker(QBIndicatorCreateOnBalanceVolume), SingleLine(QBIndicatorGetOnBalanceVolume),
      OneLine(QBOnBalanceVolumeLookback(), [](const BarArrays& a, int64_t from, int64_t to, double* out) {
        QBOnBalanceVolumeKernel(a.close.data(), a.volume.data(), from, to, out);
@@ -112,6 +120,11 @@ const SeriesCase kSeries[] = {
     {"WilliamsRate", Maker(QBIndicatorCreateWilliamsRate, 14, int(PRICE_OPEN)), SingleLine(QBIndicatorGetWilliamsRate),
      OneLine(QBWilliamsRateLookback(14), [](const BarArrays& a, int64_t from, int64_t to, double* out) {
        QBWilliamsRateKernel(a.high.data(), a.low.data(), a.open.data(), from, to, 14, out);
+     })},
+    {"WilliamsRateLongWindow", Maker(QBIndicatorCreateWilliamsRate, 40, int(PRICE_CLOSE)),
+     SingleLine(QBIndicatorGetWilliamsRate),
+     OneLine(QBWilliamsRateLookback(40), [](const BarArrays& a, int64_t from, int64_t to, double* out) {
+       QBWilliamsRateKernel(a.high.data(), a.low.data(), a.close.data(), from, to, 40, out);
      })},
     {"BullAndBear", Maker(QBIndicatorCreateBullAndBearIndex, 3, 6, 12, 24, int(PRICE_CLOSE)),
      SingleLine(QBIndicatorGetBullAndBearIndex),
