@@ -1,8 +1,8 @@
 #pragma once
 // The single-value record: one line value placed at its index. The moving
 // average, the deviation and sum blocks, the EMA, SMA and OBV and every
-// single-line window indicator keep their records in this class, so that the host may read all of them with
-// any one of their readers.
+// single-line window indicator keep their records in this class, so that
+// the host may read all of them with any one of their readers.
 
 #include <cmath>
 #include <cstddef>

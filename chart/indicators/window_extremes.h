@@ -23,6 +23,20 @@ inline void QBScanExtremes(const double* high, const double* low, int64_t first,
   }
 }
 
+// The same scan over bars read one by one; false when one is missing.
+template <class BarAt>
+bool QBScanBars(int64_t first, int64_t last, BarAt barAt, double& highest, double& lowest) {
+  if (!barAt(first, highest, lowest)) return false;
+  for (int64_t k = first + 1; k <= last; ++k) {
+    double high = 0.0;
+    double low = 0.0;
+    if (!barAt(k, high, low)) return false;
+    if (high > highest) highest = high;
+    if (low < lowest) lowest = low;
+  }
+  return true;
+}
+
 class QBWindowExtremes {
  public:
   // Forgets every window: the next Slide scans its window afresh.
