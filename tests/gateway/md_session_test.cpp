@@ -140,7 +140,7 @@ TEST_F(MdSession, ConnectAndLoginWaitFourSecondsBeforeTheLoginMessage) {
 }
 
 TEST_F(MdSession, WithoutASessionTheExportsAnswerTheirNoSessionValues) {
-  SetExPath("");  // the gateway exists, its market-data session does not
+  SetExPath(platform::executableDirectory().c_str());  // the gateway exists, its market-data session does not
   char ids[] = "ms_none1";
   EXPECT_EQ(SubscribeMarketData(ids, 1), 0);
   EXPECT_EQ(UnSubscribeMarketData(ids, 1), 0);
