@@ -1,11 +1,12 @@
 #pragma once
 // The highest high and lowest low of a sliding window of bars, for the
-// indicators that scan windows (KDJ, Williams %R). Windows of consecutive
-// indexes are kept in two monotone queues, so a run costs one pass however
-// long the window is; each result equals a plain scan of its window.
+// indicators that scan windows (KDJ, Williams %R). Short windows are
+// scanned; longer windows of consecutive indexes are kept in two monotone
+// queues, so a run costs one pass however long the window is. Each result
+// equals a plain scan of its window.
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 // Windows this short are scanned afresh each time: cheaper than the queues.
