@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs a Windows test binary under Wine with a prefix inside the build tree.
+# QB_WINEDEBUG replaces the quiet default (e.g. "-all,warn+heap": Wine then
+# checks the heap and fills freed blocks, so a use after free faults).
 set -u
 exe=$1; shift
 dir=$(cd "$(dirname "$exe")/.." && pwd)
-export WINEPREFIX="$dir/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$dir/wineprefix" WINEDEBUG="${QB_WINEDEBUG:--all}" WINEDLLOVERRIDES="mscoree,mshtml="
 wine=$(command -v wine || command -v wine-stable || echo /usr/lib/wine/wine)
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"

@@ -6,13 +6,22 @@ namespace {
 
 // Per thread: a host calls back on the thread of its request, and a request
 // on one thread must not hold back (or run) another thread's calls.
+//
+// Only trivially destructible thread_locals: under the MinGW runtime the
+// storage of one with a destructor is freed before that destructor runs,
+// so a host thread that ends would corrupt the heap. The queue lives on the
+// heap instead and is freed as soon as a drain leaves it empty.
+using PendingCalls = std::deque<std::function<void()>>;
 thread_local int gRequestDepth = 0;
 thread_local bool gDraining = false;
+thread_local PendingCalls* gPending = nullptr;
 
-std::deque<std::function<void()>>& Pending() {
-  thread_local std::deque<std::function<void()>> pending;
-  return pending;
+PendingCalls& Pending() {
+  if (gPending == nullptr) gPending = new PendingCalls();
+  return *gPending;
 }
+
+bool HasPending() { return gPending != nullptr && !gPending->empty(); }
 
 }  // namespace
 
@@ -29,11 +38,18 @@ void QBRunOrDefer(std::function<void()> body) {
   body();
   gDraining = true;
   struct Reset {
-    ~Reset() { gDraining = false; }
+    ~Reset() {
+      gDraining = false;
+      // A call that threw leaves the rest for the next drain.
+      if (!HasPending()) {
+        delete gPending;
+        gPending = nullptr;
+      }
+    }
   } reset;
-  while (!Pending().empty()) {
-    std::function<void()> next = std::move(Pending().front());
-    Pending().pop_front();
+  while (HasPending()) {
+    std::function<void()> next = std::move(gPending->front());
+    gPending->pop_front();
     next();
   }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../chart_factory/chart_time.h"
@@ -116,6 +117,39 @@ TEST_F(AxisHostRequestTest, SettersOutsideARequestRunAtOnce) {
   EXPECT_EQ(QBCoordinateAxisGetBarSize(gHost.x), 10);
   QBCoordinateAxisDestroy(gHost.factory, gHost.x);
   EXPECT_FALSE(CQBCoordinateAxis::IsLive(gHost.x));
+}
+
+// A chart driven on a thread of its own, with the history answered from
+// inside the scroll's request: a call held back and run on that thread.
+void ScrollWithHistoryOnThisThread(const std::string& code) {
+  gHost = Host();
+  gHost.factory = QBFactoryCreate(code.c_str(), 1, UNIT_MINUTE);
+  ASSERT_NE(gHost.factory, nullptr);
+  QBFactorySetOpenCloseTime(gHost.factory, "09:00-11:30,13:30-15:00", "SHFE");
+  static QBDataRequestCallback callback = &HostRequest;
+  QBFactorySetCallback(gHost.factory, &callback);
+  gHost.x = QBCoordinateAxisCreate(gHost.factory, 100);
+  IQBChartIndicator* candles = QBIndicatorGetCandlestick(gHost.factory);
+  QBSetIndicatorAxis(candles, gHost.x, QBCoordinateAxisCreate(gHost.factory, 300));
+  std::vector<QBMarketData> records = MinutesOf(30, 39);
+  QBFactoryUpdateMarketData(gHost.factory, records.data(), static_cast<int>(records.size()), UNIT_MINUTE);
+  gHost.feedAt = 1;
+  QBCoordinateAxisScroll(gHost.x, 300);
+  EXPECT_EQ(gHost.requests, 1);
+  EXPECT_EQ(QBIndicatorGetBeginIndex(candles), -16);
+  QBFactoryDestory(gHost.factory);
+  GetSeriesStore().SetCallback(nullptr);
+}
+
+// Host threads come and go; each one's held-back calls are kept for that
+// thread alone, and one that ends leaves the heap whole (checked by the
+// rounds that follow it).
+TEST(AxisHostRequestThreads, HostThreadsThatCalledBackFromARequestEndCleanly) {
+  for (int round = 0; round < 64; ++round) {
+    std::thread host(ScrollWithHistoryOnThisThread, "threads" + std::to_string(round));
+    host.join();
+  }
+  ScrollWithHistoryOnThisThread("threads-main");
 }
 
 }  // namespace
