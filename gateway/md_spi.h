@@ -9,6 +9,7 @@
 #include "books/market_prices.h"
 #include "books/msg_callback.h"
 #include "ctp/md_api.h"
+#include "platform/time.h"
 
 namespace platform {
 class DynamicLibrary;
@@ -82,8 +83,9 @@ class CMDSpi : public CThostFtdcMdSpi {
   bool hasApi() const { return api.load() != nullptr; }
   // True on the thread that runs this session's callbacks right now.
   bool onCallbackThread() const;
-  // Stops the re-subscription and the login answer's waits from going on.
-  void close() { closing.store(true); }
+  // Ends the login answer's waits and the re-subscription at once: the
+  // session is being replaced or the gateway closes.
+  void close() { closing.set(); }
 
  private:
   void post(int code, std::intptr_t a, std::intptr_t b);
@@ -108,6 +110,6 @@ class CMDSpi : public CThostFtdcMdSpi {
   char userProductInfo[11] = {};
   marketDataStore& store;
   marketCombination& combinations;
-  std::atomic<bool> closing{false};
+  platform::WakeSignal closing;
   std::atomic<std::thread::id> callbackThread{};
 };

@@ -14,7 +14,7 @@ bool succeeded(const CThostFtdcRspInfoField* rspInfo) { return rspInfo == nullpt
 CMDSpi::CMDSpi() : store(getMarketDataStore()), combinations(getMarketCombination()) {}
 
 CMDSpi::~CMDSpi() {
-  closing.store(true);
+  closing.set();
   if (CThostFtdcMdApi* a = api.exchange(nullptr)) a->Release();
 }
 
@@ -83,9 +83,9 @@ void CMDSpi::OnFrontDisconnected(int) {
 
 void CMDSpi::OnRspUserLogin(CThostFtdcRspUserLoginField*, CThostFtdcRspInfoField* rspInfo, int, bool) {
   enterCallback();
-  // The front needs a moment after the answer before it takes subscriptions.
-  platform::sleepMs(2000);
-  platform::sleepMs(2000);
+  // The front needs a moment after the answer before it takes
+  // subscriptions. A session that is let go meanwhile reports nothing more.
+  if (!platform::sleepMsUnless(2000, closing) || !platform::sleepMsUnless(2000, closing)) return;
   if (!succeeded(rspInfo)) {
     post(MSG_MD_LOGIN, 1, 0);
     return;

@@ -125,11 +125,7 @@ void CMDSpi::resubscribeAll() {
   // -1 means the front is gone: the next login subscribes again. Other
   // refusals (too many requests) pass, so they are repeated.
   int result = send();
-  while (result != 0 && result != -1 && !closing.load()) {
-    platform::sleepMs(1000);
-    if (closing.load()) break;
-    result = send();
-  }
+  while (result != 0 && result != -1 && platform::sleepMsUnless(1000, closing)) result = send();
 }
 
 void CMDSpi::OnRspSubMarketData(CThostFtdcSpecificInstrumentField*, CThostFtdcRspInfoField* rspInfo, int, bool) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -396,6 +398,58 @@ TEST_F(MdSession, ReplacingTheSessionEndsAnEndlessRenewal) {
   EXPECT_EQ(control.qbsub_live_objects(QBSUB_SIDE_MD), 0);
   EXPECT_EQ(IsMDlogined(), 0);
   control.qbsub_refuse_next(QBSUB_MD_SUBSCRIBE, 0, 0);
+}
+
+// Time in which a wait that can be ended lasts until it is ended.
+class HeldWaits final : public platform::TimeSource {
+ public:
+  int64_t monotonicMs() override { return 0; }
+  int64_t wallMs() override { return 1700000000000; }
+  void sleepMs(int64_t) override {}
+  bool sleepMsUnless(int64_t ms, platform::WakeSignal& wake) override {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      waits.push_back(ms);
+    }
+    began.notify_all();
+    while (!wake.waitRealUs(1000000)) {
+    }
+    return false;
+  }
+  bool waitBegun() {
+    std::unique_lock<std::mutex> lock(mutex);
+    return began.wait_for(lock, std::chrono::seconds(30), [this] { return !waits.empty(); });
+  }
+  std::vector<int64_t> taken() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return waits;
+  }
+
+ private:
+  std::mutex mutex;
+  std::condition_variable began;
+  std::vector<int64_t> waits;
+};
+
+// Replacing the session or quitting does not sit out the login answer's
+// waits, and the session let go reports no login.
+TEST_F(MdSession, LettingTheSessionGoEndsTheLoginAnswersWait) {
+  for (bool quit : {false, true}) {
+    HeldWaits held;
+    platform::setTimeSource(&held);
+    setMsgCallBack(recordMd);
+    ReqUserLoginMD(1, "tcp://127.0.0.1:41213", "U1", "pw", "9999", "", "");
+    ASSERT_TRUE(held.waitBegun()) << quit;
+    if (quit)
+      EXPECT_EQ(destroyAndQuit(), 0);
+    else
+      EXPECT_NE(CreateMDSpi(), nullptr);
+    EXPECT_EQ(control.qbsub_live_objects(QBSUB_SIDE_MD), 0) << quit;  // released: its thread returned
+    platform::setTimeSource(&clock);
+    EXPECT_EQ(held.taken(), std::vector<int64_t>{2000}) << quit;
+    EXPECT_EQ(codes(taken()), std::vector<int>{1248}) << quit;
+    EXPECT_EQ(IsMDlogined(), 0) << quit;
+  }
 }
 
 TEST_F(MdSession, CreatedSessionHasNoInterfaceUntilReplaced) {

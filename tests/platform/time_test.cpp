@@ -65,3 +65,31 @@ TEST(TimeSeam, NegativeWallSecondsRoundDown) {
   ScopedTimeSource scope(manual);
   EXPECT_EQ(wallSeconds(), -2);
 }
+
+// A wait that can be ended runs its full time when nobody ends it and stops
+// once the signal is set: before it waits on every source, and while it
+// waits on the sources whose sleeps take real time.
+TEST(TimeSeam, SleepUnlessEndsOnceTheSignalIsSet) {
+  ManualTime manual(0);
+  ScaledTime scaled(1000.0, 0);
+  SystemTime system;
+  TimeSource* const sources[] = {&manual, &scaled, &system};
+  for (TimeSource* source : sources) {
+    ScopedTimeSource scope(*source);
+    WakeSignal quiet;
+    const int64_t before = monotonicMs();
+    EXPECT_TRUE(sleepMsUnless(source == &system ? 5 : 2000, quiet));
+    EXPECT_GE(monotonicMs() - before, source == &system ? 5 : 2000);
+
+    WakeSignal early;
+    early.set();
+    EXPECT_FALSE(sleepMsUnless(3'600'000, early));
+
+    if (source == &manual) continue;
+    WakeSignal late;
+    std::thread closer([&] { late.set(); });
+    EXPECT_FALSE(sleepMsUnless(3'600'000, late));  // an hour, ended by the other thread
+    closer.join();
+    EXPECT_TRUE(late.isSet());
+  }
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 
@@ -7,6 +8,20 @@
 // clock through here, so tests can swap the source and run hour-long
 // cadences in moments. The shipped source is the system's.
 namespace platform {
+
+// Ends waits early: set once (an owner closing), it stays set.
+class WakeSignal {
+ public:
+  void set();
+  bool isSet() const;
+  // Waits up to `us` microseconds of real time; true once set.
+  bool waitRealUs(int64_t us);
+
+ private:
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  bool set_ = false;
+};
 
 class TimeSource {
  public:
@@ -16,6 +31,10 @@ class TimeSource {
   // Wall clock, milliseconds since 1970 UTC.
   virtual int64_t wallMs() = 0;
   virtual void sleepMs(int64_t ms) = 0;
+  // Sleeps like sleepMs but ends early once `wake` is set: true when the
+  // whole time passed. Sources whose sleeps take no real time need not
+  // override it.
+  virtual bool sleepMsUnless(int64_t ms, WakeSignal& wake);
 };
 
 class SystemTime final : public TimeSource {
@@ -23,6 +42,7 @@ class SystemTime final : public TimeSource {
   int64_t monotonicMs() override;
   int64_t wallMs() override;
   void sleepMs(int64_t ms) override;
+  bool sleepMsUnless(int64_t ms, WakeSignal& wake) override;
 };
 
 // Time that runs `factor` times faster than real time, from `startWallMs`
@@ -34,6 +54,7 @@ class ScaledTime final : public TimeSource {
   int64_t monotonicMs() override;
   int64_t wallMs() override;
   void sleepMs(int64_t ms) override;
+  bool sleepMsUnless(int64_t ms, WakeSignal& wake) override;
 
  private:
   int64_t virtualElapsedMs();
@@ -69,6 +90,7 @@ inline int64_t wallSeconds() {
   return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
 }
 inline void sleepMs(int64_t ms) { timeSource().sleepMs(ms); }
+inline bool sleepMsUnless(int64_t ms, WakeSignal& wake) { return timeSource().sleepMsUnless(ms, wake); }
 
 // Installs a source for the lifetime of the object (tests).
 class ScopedTimeSource {
