@@ -170,12 +170,14 @@ int SessionExtImpl::RegisterSpi(const char* userId, IQBFuturesTraderSpiEx* spi) 
   std::lock_guard<std::mutex> lock(front.mutex);
   userId_ = userId != nullptr ? userId : "";
   // An older object of this account belongs to a session that is gone: its
-  // callback object must not be reached any more.
-  for (SessionExtImpl* other : front.sessionExts)
-    if (other != this && other->userId_ == userId_) {
-      other->userId_.clear();
-      other->spi_.store(nullptr);
-    }
+  // callback object must not be reached any more. A null callback object
+  // only stops this one.
+  if (spi != nullptr)
+    for (SessionExtImpl* other : front.sessionExts)
+      if (other != this && other->userId_ == userId_) {
+        other->userId_.clear();
+        other->spi_.store(nullptr);
+      }
   spi_.store(spi);
   return record(0, userId_);
 }

@@ -35,6 +35,19 @@ inline bool copyText(char* dst, std::size_t size, const char* src) {
   return src[n] == '\0';
 }
 
+// Fills a field of a packed request record: at most N bytes of src (null =
+// empty), the rest zeroed, and no terminator when the text fills the
+// field. Returns false when src was longer than the field and was cut.
+template <std::size_t N>
+inline bool fillField(char (&dst)[N], const char* src) {
+  std::size_t n = 0;
+  if (src != nullptr)
+    while (n < N && src[n] != '\0') ++n;
+  std::memcpy(dst, src != nullptr ? src : "", n);
+  std::memset(dst + n, 0, N - n);
+  return src == nullptr || n < N || src[n] == '\0';
+}
+
 // True when src (null counts as empty) fits an N-byte field with its terminator.
 template <std::size_t N>
 inline bool fitsText(const char* src) {
