@@ -151,6 +151,9 @@ TEST_F(OperatorRecords, TextCallsPassTheirArgumentsAndRequestNumbers) {
     EXPECT_EQ(textOf(calls[0]), c.recorded);
     EXPECT_EQ(calls[0].requestId, 0);
   }
+  // The operator's passwords reach the extension only.
+  EXPECT_EQ(logText().find("old-pw"), std::string::npos);
+  EXPECT_EQ(logText().find("new-pw"), std::string::npos);
 }
 
 TEST_F(OperatorRecords, MonitorCallsTakeTheOperatorSessionsNextRequestNumbers) {
