@@ -1,28 +1,24 @@
 #include "gateway/interface_slot.h"
 
 #include <algorithm>
-#include <iterator>
-#include <vector>
 
-namespace {
-// Slots this thread is inside a call of: a detach from inside a call (the
-// host tearing an account down from a callback) must not wait for itself.
-thread_local std::vector<const InterfaceSlotBase*> activeSlots;
-}  // namespace
-
+// Calls in flight are kept by thread id, not in a thread_local list: the
+// libraries' callback threads make calls, and a thread_local with a
+// destructor is freed twice when such a thread ends under the MinGW
+// runtime. A detach from inside a call (the host tearing an account down
+// from a callback) must not wait for its own thread.
 void* InterfaceSlotBase::enter() {
   std::lock_guard<std::mutex> lock(mutex_);
   if (object_ == nullptr) return nullptr;
-  ++inFlight_;
-  activeSlots.push_back(this);
+  inFlight_.push_back(std::this_thread::get_id());
   return object_;
 }
 
 void InterfaceSlotBase::leave() {
-  auto it = std::find(activeSlots.rbegin(), activeSlots.rend(), this);
-  if (it != activeSlots.rend()) activeSlots.erase(std::next(it).base());
   std::lock_guard<std::mutex> lock(mutex_);
-  if (--inFlight_ == 0) idle_.notify_all();
+  auto it = std::find(inFlight_.begin(), inFlight_.end(), std::this_thread::get_id());
+  if (it != inFlight_.end()) inFlight_.erase(it);
+  idle_.notify_all();
 }
 
 bool InterfaceSlotBase::installObject(void* object) {
@@ -38,10 +34,12 @@ bool InterfaceSlotBase::present() const {
 }
 
 void* InterfaceSlotBase::detachObject() {
-  const auto own = std::count(activeSlots.begin(), activeSlots.end(), this);
+  const std::thread::id self = std::this_thread::get_id();
   std::unique_lock<std::mutex> lock(mutex_);
   void* object = object_;
   object_ = nullptr;
-  idle_.wait(lock, [&] { return inFlight_ <= own; });
+  idle_.wait(lock, [&] {
+    return std::all_of(inFlight_.begin(), inFlight_.end(), [&](std::thread::id t) { return t == self; });
+  });
   return object;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <condition_variable>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 // Holder of an outside interface object that calls on host threads use and
 // that one owner takes away before the object is released or destroyed.
@@ -25,7 +27,7 @@ class InterfaceSlotBase {
   mutable std::mutex mutex_;
   std::condition_variable idle_;
   void* object_ = nullptr;
-  int inFlight_ = 0;
+  std::vector<std::thread::id> inFlight_;  // one entry per call running
 };
 
 template <typename Api, int Missing>
