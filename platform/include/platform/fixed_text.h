@@ -40,12 +40,13 @@ inline bool copyText(char* dst, std::size_t size, const char* src) {
 // field. Returns false when src was longer than the field and was cut.
 template <std::size_t N>
 inline bool fillField(char (&dst)[N], const char* src) {
-  std::size_t n = 0;
+  std::size_t length = 0;  // up to N + 1: enough to tell whether it fits
   if (src != nullptr)
-    while (n < N && src[n] != '\0') ++n;
-  std::memcpy(dst, src != nullptr ? src : "", n);
+    while (length <= N && src[length] != '\0') ++length;
+  const std::size_t n = length < N ? length : N;
+  if (n > 0) std::memcpy(dst, src, n);
   std::memset(dst + n, 0, N - n);
-  return src == nullptr || n < N || src[n] == '\0';
+  return length <= N;
 }
 
 // True when src (null counts as empty) fits an N-byte field with its terminator.
