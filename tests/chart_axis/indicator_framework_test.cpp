@@ -365,7 +365,9 @@ TEST(ChangedRecords, OnlyWhatChangedIsPlacedAndMeasuredAgain) {
   indicator.Update(0, 3);
   ASSERT_TRUE(indicator.GetMinMax(0, 3, &max, &min));
   EXPECT_EQ(gPlaced, 4);
-  EXPECT_EQ(gMerged, 5);  // the first record is merged as first, then again
+  // Merged as they were stored (the first one as first, then again), and
+  // the newest once more: it may change any time.
+  EXPECT_EQ(gMerged, 6);
 
   gPlaced = 0;
   gMerged = 0;
