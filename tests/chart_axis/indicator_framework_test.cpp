@@ -5,6 +5,7 @@
 
 #include "chart/indicator/placement.h"
 #include "chart/indicator/price_type.h"
+#include "chart/indicators/moving_average_indicator.h"
 #include "chart/indicators/value_range.h"
 #include "tests/chart_axis/test_indicators.h"
 
@@ -275,6 +276,30 @@ TEST(Placement, RecordsOfTheVisibleRangeGetTheirPixels) {
   bars.At(0).close = 50.0;
   window.Update(0, 0);
   EXPECT_EQ(ValueOf(window, 0).y, 0);  // nothing placed without a Y axis
+}
+
+// Single-value records are placed two at a time: each gets what the
+// standard rule gives it alone, before, on and past the X axis' points.
+TEST(Placement, RecordsPlacedInPairsFollowTheStandardRule) {
+  TestBars bars;
+  bars.FillCount(-5, 14);  // candles -5..8
+  CQBCoordinateAxis x(100);  // indexes 0..3 at pixels 0, 30, 60, 90
+  CQBCoordinateAxis y(100);
+  y.SetBarSize(7);
+  CQBMovingAverageIndicator average(nullptr, &bars, &x, &y, 1, PRICE_CLOSE, nullptr, nullptr);
+  average.Update(-5, 8);
+  ASSERT_EQ(average.GetBeginIndex(), -5);
+  ASSERT_EQ(average.GetEndIndex(), 9);
+  for (int i = -5; i <= 8; ++i) {
+    const auto* d = static_cast<const QBSingleValueData*>(average.GetData(i)->GetPublicData());
+    if (i > 3) {
+      EXPECT_EQ(d->x, 0) << i;  // past the last point: untouched
+      EXPECT_EQ(d->y, 0) << i;
+      continue;
+    }
+    EXPECT_EQ(d->x, x.CoordinateAt(i)->pixel) << i;  // a negative position is the last point
+    EXPECT_EQ(d->y, y.PixelOfValue(d->value)) << i;
+  }
 }
 
 TEST(Placement, FollowsTheXAxisScroll) {
