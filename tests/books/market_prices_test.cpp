@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include "books/market_data_store.h"
 #include "books/market_prices.h"
 #include "market_data_test_records.h"
@@ -10,7 +12,7 @@ void push(const CThostFtdcDepthMarketDataField& d) { getMarketDataStore().storeP
 
 TEST(MarketPrices, SimpleReadersAnswerFromThePushedBook) {
   CThostFtdcDepthMarketDataField d = depthOf("mp_simple1", 3600);
-  d.AskPrice1 = 1.8e308;  // no value
+  d.AskPrice1 = DBL_MAX;  // no value
   push(d);
   double out = -1;
   EXPECT_TRUE(market_prices::getBidPrice("mp_simple1", &out));
