@@ -16,6 +16,7 @@
 #include "gateway/library_names.h"
 #include "platform/dynamic_library.h"
 #include "platform/fixed_text.h"
+#include "platform/process_id.h"
 
 namespace {
 
@@ -25,11 +26,12 @@ struct Front {
   const platform::DynamicLibrary* library = nullptr;
   qbsub::Control control;
   bool ok = false;
+  // The daily log is written as in production, into a folder of this run.
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / ("qb_order_bench_" + std::to_string(platform::processId()));
 
   Front() {
     const std::string dir = platform::executableDirectory();
-    // The daily log is written as in production, into a scratch folder.
-    const auto scratch = std::filesystem::temp_directory_path() / "qb_order_bench";
     std::filesystem::create_directories(scratch / "Log");
     std::filesystem::current_path(scratch);
     library = platform::DynamicLibrary::open(dir + traderLibraryName(1)).release();
@@ -46,6 +48,10 @@ struct Front {
     r.PriceTick = 1;
     getDataInstrument().storeInstrument(&r);
     ok = true;
+  }
+  ~Front() {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
   }
   // Keeps the front's tables small: it keeps every order and push, and
   // looks orders up by walking them.

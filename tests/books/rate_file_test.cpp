@@ -7,6 +7,7 @@
 
 #include "books/rate_manager.h"
 #include "platform/fixed_text.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -55,8 +56,7 @@ std::vector<double> ratios(const RateManager& store, const char* section, const 
 class RateFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("qb_rates_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = qbtest::uniqueTempFolder("qb_rates");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     path = (dir / "rate.ini").string();

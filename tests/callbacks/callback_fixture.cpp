@@ -17,6 +17,7 @@
 #include "gateway/dealbridge_api.h"
 #include "gateway/manager.h"
 #include "platform/local_time.h"
+#include "temp_folder.h"
 
 namespace callbacktest {
 namespace {
@@ -105,8 +106,7 @@ void CallbackTest::SetUp() {
   time.reset(new platform::ScaledTime(100.0, platform::wallMs()));
   timeScope.reset(new platform::ScopedTimeSource(*time));
   oldDir = std::filesystem::current_path();
-  dir = std::filesystem::temp_directory_path() /
-        ("qb_cb_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  dir = qbtest::uniqueTempFolder("qb_cb");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "Log");
   std::filesystem::current_path(dir);

@@ -18,6 +18,7 @@
 #include "books/message_data.h"
 #include "gateway/trader_spi.h"
 #include "platform/dynamic_library.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -121,9 +122,7 @@ TEST_F(GatewayLifecycle, OverLongUserIdCreatesNoInterfaceObject) {
 
 TEST_F(GatewayLifecycle, TraderFileWithoutItsFactoryIsNotKeptAndALaterLoginRetries) {
   namespace fs = std::filesystem;
-  const fs::path folder =
-      fs::temp_directory_path() /
-      ("qb-nofactory-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  const fs::path folder = qbtest::uniqueTempFolder("qb_nofactory");
   fs::create_directories(folder);
   // A loadable file under the trader name that lacks the trader factory.
   fs::copy_file(dir + "qbnofactory.dll", folder / traderLibraryName(4));

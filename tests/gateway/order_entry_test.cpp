@@ -28,6 +28,7 @@
 #include "platform/dynamic_library.h"
 #include "platform/fixed_text.h"
 #include "platform/time.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -85,8 +86,7 @@ class OrderEntry : public ::testing::Test {
     ASSERT_TRUE(control.bind(*trader));
     control.qbsub_reset();
     oldDir = std::filesystem::current_path();
-    dir = std::filesystem::temp_directory_path() /
-          ("qb_orders_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = qbtest::uniqueTempFolder("qb_orders");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "Log");
     std::filesystem::current_path(dir);

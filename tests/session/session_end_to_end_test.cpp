@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -23,6 +22,7 @@
 #include "platform/fixed_text.h"
 #include "platform/local_time.h"
 #include "platform/time.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -74,9 +74,7 @@ class SessionEndToEnd : public ::testing::Test {
     time.reset(new platform::ScaledTime(100.0, platform::wallMs()));
     timeScope.reset(new platform::ScopedTimeSource(*time));
     oldDir = std::filesystem::current_path();
-    dir = std::filesystem::temp_directory_path() /
-          ("qb_e2e_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(std::random_device{}()));
+    dir = qbtest::uniqueTempFolder("qb_e2e");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "Log");
     std::filesystem::current_path(dir);

@@ -1,13 +1,13 @@
 #include "session_fixture.h"
 
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "ctp/account_fields.h"
 #include "ctp/bank_fields.h"
 #include "ctp/instrument_fields.h"
 #include "ctp/order_fields.h"
+#include "temp_folder.h"
 
 namespace sessiontest {
 namespace {
@@ -41,9 +41,7 @@ void clearMessages() {
 void SessionTest::SetUp() {
   timeScope.reset(new platform::ScopedTimeSource(time));
   oldDir = std::filesystem::current_path();
-  dir = std::filesystem::temp_directory_path() /
-        ("qb_session_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-         std::to_string(std::random_device{}()));
+  dir = qbtest::uniqueTempFolder("qb_session");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "Log");
   std::filesystem::current_path(dir);

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "books/msg_callback.h"
@@ -23,6 +22,7 @@
 #include "platform/dynamic_library.h"
 #include "platform/time.h"
 #include "stress_driver.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -60,9 +60,7 @@ TEST(GatewayUnderLoad, EveryExportReturnsAndEveryMessageComesBackOnce) {
   md.qbsub_reset();
 
   const std::filesystem::path oldDir = std::filesystem::current_path();
-  // Its own folder: other builds of the suite may run at the same time.
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("qb_stress_" + std::to_string(std::random_device{}()));
+  const std::filesystem::path dir = qbtest::uniqueTempFolder("qb_stress");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "Log");
   std::filesystem::current_path(dir);
