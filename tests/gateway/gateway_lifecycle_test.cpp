@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -45,6 +46,52 @@ int count(const std::vector<int>& codes, int code) {
   for (int c : codes) n += c == code;
   return n;
 }
+
+// Calls made by host threads, for a test that waits until they run.
+class CallCount {
+ public:
+  void add() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      ++calls_;
+    }
+    changed_.notify_all();
+  }
+  bool waitFor(int calls) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(60), [&] { return calls_ >= calls; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int calls_ = 0;
+};
+
+// A result the host callback hands over to the test.
+class HandedResult {
+ public:
+  void set(int value) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      value_ = value;
+      set_ = true;
+    }
+    changed_.notify_all();
+  }
+  // The value, or kNone when none came.
+  int wait() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(60), [&] { return set_; }) ? value_ : kNone;
+  }
+  static constexpr int kNone = -100;
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool set_ = false;
+  int value_ = kNone;
+};
 
 int login(int type, const char* userId) { return ReqUserLogin(type, "tcp://127.0.0.1:41205", userId, "pw", "9999", "", "", "", 0); }
 
@@ -194,16 +241,21 @@ TEST_F(GatewayLifecycle, RequestsRacingRemovalRunOnALiveObjectOrAnswerMinus8888)
     ASSERT_NE(s, nullptr);
     std::atomic<bool> stop{false};
     std::vector<int> results;
+    CallCount calls;
     std::thread requester([&] {
-      while (!stop) results.push_back(s->ReqQryOrder());
+      while (!stop) {
+        results.push_back(s->ReqQryOrder());
+        calls.add();
+      }
     });
     std::thread exporter([&] {
       while (!stop) {
         const int r = ReqQryTradingAccount("U1");
         EXPECT_LE(r, 0) << r;  // sent, refused by the front, gone (-1) or -8888
+        calls.add();
       }
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(calls.waitFor(4));  // both are calling
     EXPECT_EQ(destroyDealbridge("U1"), 1);
     stop = true;
     requester.join();
@@ -232,15 +284,17 @@ TEST_F(GatewayLifecycle, DestroyAndQuitWhileHostThreadsCallExports) {
   ASSERT_EQ(login(2, "U1"), 1);
   std::atomic<bool> stop{false};
   std::vector<std::thread> threads;
+  CallCount calls;
   for (int i = 0; i < 3; ++i)
     threads.emplace_back([&] {
       while (!stop) {
         ReqQryOrder("U1");
         getHostDay();
         ClearPosition(nullptr, 0, 0, 0);
+        calls.add();
       }
     });
-  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(calls.waitFor(6));  // the threads are calling
   EXPECT_EQ(destroyAndQuit(), 0);
   stop = true;
   for (auto& t : threads) t.join();
@@ -264,10 +318,10 @@ TEST_F(GatewayLifecycle, HostDayFollowsTheLatestLoginAnswer) {
 
 namespace {
 
-std::atomic<int> removedFromCallback{-1};
+HandedResult removedFromCallback;
 void removeOnHeartbeat(int code, std::intptr_t a, std::intptr_t b) {
   FreeMessageData(reinterpret_cast<MessageData*>(a));
-  if (code == MSG_HEARTBEAT_WARNING) removedFromCallback = destroyDealbridge(reinterpret_cast<const char*>(b));
+  if (code == MSG_HEARTBEAT_WARNING) removedFromCallback.set(destroyDealbridge(reinterpret_cast<const char*>(b)));
 }
 
 TEST_F(GatewayLifecycle, HostMayRemoveTheAccountFromInsideItsCallback) {
@@ -275,8 +329,7 @@ TEST_F(GatewayLifecycle, HostMayRemoveTheAccountFromInsideItsCallback) {
   ASSERT_EQ(login(2, "U1"), 1);
   idle();
   hsControl.qbsub_heartbeat_warning(QBSUB_SIDE_TRADER, nullptr, 5);
-  for (int i = 0; i < 2000 && removedFromCallback.load() < 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  EXPECT_EQ(removedFromCallback.load(), 1);
+  EXPECT_EQ(removedFromCallback.wait(), 1);
   idle();
   EXPECT_EQ(hsControl.qbsub_live_objects(QBSUB_SIDE_TRADER), 0);
   EXPECT_EQ(Manager::current()->getTrader("U1"), nullptr);
@@ -286,10 +339,10 @@ TEST_F(GatewayLifecycle, HostMayRemoveTheAccountFromInsideItsCallback) {
 
 namespace {
 
-std::atomic<int> quitFromCallback{-1};
+HandedResult quitFromCallback;
 void quitOnHeartbeat(int code, std::intptr_t a, std::intptr_t) {
   FreeMessageData(reinterpret_cast<MessageData*>(a));
-  if (code == MSG_HEARTBEAT_WARNING) quitFromCallback = destroyAndQuit();
+  if (code == MSG_HEARTBEAT_WARNING) quitFromCallback.set(destroyAndQuit());
 }
 
 // The callback's thread returns into the trading library and the session's
@@ -300,8 +353,7 @@ TEST_F(GatewayLifecycle, HostMayQuitFromInsideItsCallback) {
   idle();
   std::weak_ptr<Manager> old = Manager::current();
   hsControl.qbsub_heartbeat_warning(QBSUB_SIDE_TRADER, nullptr, 5);
-  for (int i = 0; i < 2000 && quitFromCallback.load() < 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  EXPECT_EQ(quitFromCallback.load(), 0);
+  EXPECT_EQ(quitFromCallback.wait(), 0);
   idle();
   EXPECT_EQ(Manager::current(), nullptr);
   EXPECT_EQ(hsControl.qbsub_live_objects(QBSUB_SIDE_TRADER), 0);
