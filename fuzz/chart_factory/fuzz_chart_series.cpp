@@ -34,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QBSetFactoryPreiodUnit(f, 2, (unit + 1) % 9);
   QBFactoryUpdateMarketData(f, records.data(), static_cast<int>(records.size()), (unit + 1) % 9);
   QBFactoryDestory(f);
-  QBFactoryClearMarketData("fuzz", unit);
+  // Series live on in the store by design; every unit this input fed is
+  // cleared, so each input starts from an empty store and a crash found
+  // replays from its input alone.
+  for (int u = 0; u < 9; ++u) QBFactoryClearMarketData("fuzz", u);
   return 0;
 }
