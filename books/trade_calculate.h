@@ -13,6 +13,7 @@
 #include "books/position_detail.h"
 #include "books/rate_query_entry.h"
 #include "books/statistics.h"
+#include "books/trade_formulas.h"
 #include "books/trade_record.h"
 #include "ctp/account_fields.h"
 #include "ctp/bank_fields.h"
@@ -116,6 +117,36 @@ class CTradeCalculate {
   void recalcPositionMargins(const char* instrumentId);
   // Commissions of the instrument's trades, summaries and orders from r.
   void recalcTradeCommissions(const CThostFtdcInstrumentCommissionRateField* r);
+
+  // --- calculations (margin.cpp, commission.cpp, profit.cpp) ---------------
+  // Every formula answers false with 0 for an unknown instrument, a missing
+  // rate or a missing price. They take no lock of the book.
+  bool getInstrumentMultipliers(const char* instrumentId, double& underlying, double& volume) const;
+  bool getInstrumentProductId(const char* instrumentId, char (&productId)[31]) const;
+  // The account's own rates: the long ('0') or short ('1') margin pair of
+  // the hedge flag, the commission pair of the offset flag.
+  bool getAccountMarginRate(char direction, const char* instrumentId, char hedgeFlag, double& byMoney,
+                            double& byVolume) const;
+  bool getAccountCommissionRate(char offsetFlag, const char* instrumentId, double& byMoney, double& byVolume) const;
+  // Margin from the account's rates; without a rate for the hedge flag the
+  // rates of the other flags stand in.
+  bool calcMargin(char hedgeFlag, char direction, const char* instrumentId, double& margin, double price,
+                  double volume) const;
+  // Margin from the instrument's exchange ratios.
+  bool calcExchangeMargin(char direction, const char* instrumentId, double& margin, double price,
+                          double volume) const;
+  bool calcCommission(char offsetFlag, const char* instrumentId, double& commission, double price,
+                      double volume) const;
+  // The trade's Commission: open ratios on an opening trade, else the
+  // close-today ratios on TodayVolume and the close ratios on HistoryVolume.
+  bool calcTradeCommission(TradeRecord* trade) const;
+  // Profit of a volume bought ('0') or sold ('1') at price against the
+  // LastPrice stored in the pushed market-data book.
+  bool calcProfitAtStorePrice(char direction, const char* instrumentId, double& profit, double price,
+                              double volume) const;
+  // The margin price of the instrument by MarginPriceType ('1' settlement,
+  // '2' last, '3' average; 0 without a price), any other type: fallback.
+  double marginPrice(const char* instrumentId, double fallback) const;
 
   // --- mutexes --------------------------------------------------------------
   mutable std::mutex ordersMutex;
