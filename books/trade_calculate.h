@@ -148,6 +148,27 @@ class CTradeCalculate {
   // '2' last, '3' average; 0 without a price), any other type: fallback.
   double marginPrice(const char* instrumentId, double fallback) const;
 
+  // Margin and ExchMargin of a side, with their today and history parts,
+  // at a margin price for today's volume (the older volume at its
+  // PreSettlementPrice). Today's combination volume is taken at
+  // CombTodayAvgPrice when the margin price is within the tolerance of
+  // TodayOpenAvgPrice. The caller holds positionsMutex.
+  void sideMargins(PositionSide& side, double marginPrice, double tolerance, bool inclusive) const;
+  // The margin price rule for a side, falling back to its TodayOpenAvgPrice.
+  double sideMarginPrice(const PositionSide& side) const;
+  // Margin and commission an order in the queue freezes (0 for others).
+  void calcOrderFrozen(const OrderRecord* order, double& frozenMargin, double& frozenCommission) const;
+
+  // --- revaluation (revaluation.cpp) -----------------------------------------
+  // The account holds a position record of the instrument.
+  bool holdsInstrument(const char* instrumentId) const;
+  // New market data: profits (and margins under MarginPriceType '2' and
+  // '3') of every side of the instrument, then one funds message.
+  void revaluePositions(const char* instrumentId, double lastPrice, double averagePrice);
+  // One side; the caller holds positionsMutex. False, with only LastPrice
+  // written, for a side without volume.
+  bool revaluePosition(PositionSide* side, double lastPrice, double averagePrice);
+
   // --- mutexes --------------------------------------------------------------
   mutable std::mutex ordersMutex;
   mutable std::mutex tradesMutex;
@@ -191,6 +212,21 @@ class CTradeCalculate {
   char AvailIncludeCloseProfit = 0;
 
  private:
+  // What a margin change of one side does to the fund: the side's own
+  // change, the change the fund carries (the larger side under the
+  // larger-side rule) and the frozen margin orders add above it.
+  struct FundChange {
+    double margin = 0;
+    double exchMargin = 0;
+    double fundMargin = 0;
+    double fundExchMargin = 0;
+    double frozenMargin = 0;
+  };
+  // Fills the fund's part of a side's margin change (positionsMutex held).
+  void applyMarginSideRule(const PositionSide& side, double oldMargin, double oldExchMargin, FundChange& change);
+  // Adds a change to the fund by the side's direction (fundMutex held).
+  static void addMarginChange(FundRecord& f, char direction, const FundChange& change);
+
   void handleEvent(BookEvent& event);
   // Handlers of the event kinds; each one frees nothing, the pump does.
   void onOrderEvent(CThostFtdcOrderField* order);
