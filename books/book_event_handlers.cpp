@@ -5,10 +5,4 @@
 // book it leaves the book unchanged; the pump frees every payload.
 void CTradeCalculate::onOrderEvent(CThostFtdcOrderField*) {}
 void CTradeCalculate::onTradeEvent(CThostFtdcTradeField*) {}
-void CTradeCalculate::onRepealBankToFuture(CThostFtdcRspRepealField*) {}
-void CTradeCalculate::onRepealFutureToBank(CThostFtdcRspRepealField*) {}
-void CTradeCalculate::onBankToFutureByBank(CThostFtdcRspTransferField*) {}
-void CTradeCalculate::onFutureToBankByBank(CThostFtdcRspTransferField*) {}
-void CTradeCalculate::onBankToFutureByFuture(CThostFtdcRspTransferField*) {}
-void CTradeCalculate::onFutureToBankByFuture(CThostFtdcRspTransferField*) {}
 void CTradeCalculate::onFundRecordEvent(const ExtFundRecord*) {}

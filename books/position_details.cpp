@@ -88,3 +88,16 @@ PositionDetailCopy* CTradeCalculate::findDetailByTradeId(const char* instrumentI
   }
   return nullptr;
 }
+
+bool CTradeCalculate::holdsDetail(const CThostFtdcInvestorPositionDetailField& detail) const {
+  std::lock_guard<std::mutex> lock(detailsMutex);
+  auto it = positionDetails.find(fieldText(detail.InstrumentID) + detail.Direction);
+  if (it == positionDetails.end()) return false;
+  const bool anyCombination = detail.CombInstrumentID[0] == '\0';
+  for (const PositionDetailCopy* held : it->second) {
+    CThostFtdcInvestorPositionDetailField probe = detail;
+    if (anyCombination) std::memcpy(probe.CombInstrumentID, held->detail.CombInstrumentID, sizeof probe.CombInstrumentID);
+    if (comparePositionDetails(&held->detail, &probe) == 0) return true;
+  }
+  return false;
+}

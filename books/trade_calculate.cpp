@@ -11,8 +11,11 @@ statistics::~statistics() {
 CTradeCalculate::CTradeCalculate()
     : queriedFunds(), bankToFutureCopy(), futureToBankCopy(), bankBalance(), loginAnswer_() {}
 
-CTradeCalculate::CTradeCalculate(const std::atomic<MsgCallBack>* callbackSource) : CTradeCalculate() {
+CTradeCalculate::CTradeCalculate(const std::atomic<MsgCallBack>* callbackSource,
+                                 data_position::TradingDaySource tradingDay)
+    : CTradeCalculate() {
   if (callbackSource != nullptr) callback_ = callbackSource;
+  if (tradingDay) positions.setTradingDaySource(std::move(tradingDay));
 }
 
 CTradeCalculate::~CTradeCalculate() {
@@ -28,6 +31,7 @@ CTradeCalculate::~CTradeCalculate() {
   for (auto* record : parkedOrders) delete record;
   for (auto* record : parkedOrderActions) delete record;
   for (auto* record : combinationDetails) delete record;
+  for (auto& entry : instrumentStatusMap) delete entry.second;
   for (BookEvent* event : eventQueue_) {
     freeBookPayload(event->data);
     delete event;

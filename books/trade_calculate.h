@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "books/book_event.h"
-#include "books/fund_record.h"
+#include "books/fund_book.h"
+#include "books/instrument_status.h"
+#include "books/margin_side_book.h"
 #include "books/order_record.h"
+#include "books/position_book.h"
 #include "books/position_detail.h"
 #include "books/rate_query_entry.h"
 #include "books/statistics.h"
@@ -36,8 +39,10 @@
 class CTradeCalculate {
  public:
   CTradeCalculate();
-  // Posts through the owner's callback (the session's copy of the host's).
-  explicit CTradeCalculate(const std::atomic<MsgCallBack>* callbackSource);
+  // Posts through the owner's callback (the session's copy of the host's);
+  // new position records count their days from tradingDay.
+  explicit CTradeCalculate(const std::atomic<MsgCallBack>* callbackSource,
+                           data_position::TradingDaySource tradingDay = nullptr);
   virtual ~CTradeCalculate();
   CTradeCalculate(const CTradeCalculate&) = delete;
   CTradeCalculate& operator=(const CTradeCalculate&) = delete;
@@ -87,15 +92,47 @@ class CTradeCalculate {
   PositionDetailCopy* findDetailByTradeId(const char* instrumentId, char direction, const char* tradeId,
                                           int& index) const;
 
+  // --- funds (book_query_answers.cpp, fund_events.cpp, transfer_serials.cpp) ---
+  // The broker's rules for the available funds, as last answered.
+  FundRules fundRules() const { return FundRules{Algorithm.load(), AvailIncludeCloseProfit.load()}; }
+  // The fund formulas on record, or on the book's FundRecord when null; the
+  // caller holds fundMutex.
+  void recalcFund(FundRecord* record = nullptr) { fundBook.recalcFund(record, fundRules()); }
+  // The funds answer of the query chain as the new base; the caller holds
+  // fundMutex.
+  FundRecord* setTradingAccount(const CThostFtdcTradingAccountField& account);
+  // A funds re-query: takes Deposit and Withdraw of the answer, posts 1136.
+  void applyDepositWithdraw(const CThostFtdcTradingAccountField& account);
+  // A host's funds query after the chain: the answer with its derived
+  // fields, kept apart from the book's own record; posted by the caller.
+  FundRecord* setQueriedFunds(const CThostFtdcTradingAccountField& account);
+  // Files a transfer answer as a transfer serial and posts it (1170).
+  void addTransferSerial(const CThostFtdcRspTransferField& answer);
+  // Market values of a position record and the fund's totals (positions
+  // book); fundMutexHeld when the caller holds fundMutex.
+  void updatePositionValue(char hedgeFlag, const char* instrumentId, bool fundMutexHeld = false) {
+    positions.updatePositionValue(hedgeFlag, &fundBook, instrumentId, fundMutex, fundMutexHeld);
+  }
+
+  // --- instrument statuses (instrument_statuses.cpp) -------------------------
+  // Keeps the push's status; the kept entry (never freed while the book lives).
+  const InstrumentStatusEntry* setInstrumentStatus(const CThostFtdcInstrumentStatusField& push);
+  // Copies of every kept entry, in InstrumentID order.
+  std::vector<InstrumentStatusEntry> instrumentStatuses() const;
+  // The status of an instrument or product id; false when none was pushed.
+  bool findInstrumentStatus(const char* instrumentId, char& status) const;
+
   // --- query answers stored by the session (book_query_answers.cpp) ---
-  // The funds answer of the query chain; the caller holds fundMutex.
-  void setTradingAccount(const CThostFtdcTradingAccountField& account);
   // Books a copy of a queried position detail (takes detailsMutex).
   void addPositionDetail(const CThostFtdcInvestorPositionDetailField* detail, bool postPosition);
+  // True when a detail of the same identity is booked already (an empty
+  // CombInstrumentID matches any, as booking may fill it in).
+  bool holdsDetail(const CThostFtdcInvestorPositionDetailField& detail) const;
   // Posts every position side to the host.
   void postAllPositions();
-  // Keeps a copy of a combination detail (takes combinationDetailsMutex).
-  void addCombinationDetail(const CThostFtdcInvestorPositionCombineDetailField& detail);
+  // Keeps a copy of a combination detail (takes combinationDetailsMutex);
+  // false, keeping nothing, for a detail already held.
+  bool addCombinationDetail(const CThostFtdcInvestorPositionCombineDetailField& detail);
 
   // --- rates (rate_query_list.cpp, rate_events.cpp) ---
   // The account's section of the rate store: its UserID.
@@ -187,8 +224,12 @@ class CTradeCalculate {
 
   // --- containers (each under the mutex of its name) ------------------------
   std::map<std::string, OrderRecord*> registeredInstruments;  // OrderSysID -> order (not owned)
+  data_Margin_MaxSize brokerMarginSides;                       // broker margins, larger-side rule
+  data_Margin_MaxSize exchangeMarginSides;                     // exchange margins, larger-side rule
   data_AccountFund fundBook;                                   // fundMutex
   statistics stats;
+  std::map<std::string, InstrumentStatusEntry*> instrumentStatusMap;  // instrumentStatusMutex
+  data_position positions;                                     // changed under positionsMutex
   // orders by instrument: InstrumentID -> "%d%d%s" key -> record (owned)
   std::map<std::string, std::map<std::string, OrderRecord*>> ordersByInstrument;
   // the same records under ExchangeID and OrderSysID (not owned twice)
@@ -197,7 +238,7 @@ class CTradeCalculate {
   std::map<std::string, std::map<std::string, TradeSummaryRecord*>> tradeSummaries;
   std::map<std::string, std::vector<PositionDetailCopy*>> positionDetails;
   FundRecord queriedFunds;                                   // fundMutex
-  unsigned char bankToFutureCopy[792];                       // payload of 1165
+  CThostFtdcRspTransferField bankToFutureCopy;               // payload of 1165
   CThostFtdcRspTransferField futureToBankCopy;               // payload of 1167
   CThostFtdcNotifyQueryAccountField bankBalance;             // payload of 1169
   std::map<std::string, CThostFtdcTransferSerialField*> transferSerials;
@@ -207,9 +248,10 @@ class CTradeCalculate {
   // Instruments waiting for rates, and those moved out to be asked first.
   std::map<std::string, std::unique_ptr<RateQueryEntry>> rateQueries;  // rateQueryMutex
   std::vector<std::unique_ptr<RateQueryEntry>> rateQueryPriority;       // rateQueryMutex
-  char MarginPriceType = 0;
-  char Algorithm = 0;
-  char AvailIncludeCloseProfit = 0;
+  // Broker trading parameters, as the session last received them.
+  std::atomic<char> MarginPriceType{0};
+  std::atomic<char> Algorithm{0};
+  std::atomic<char> AvailIncludeCloseProfit{0};
 
  private:
   // What a margin change of one side does to the fund: the side's own
@@ -240,6 +282,9 @@ class CTradeCalculate {
   void onBankToFutureByFuture(CThostFtdcRspTransferField* transfer);
   void onFutureToBankByFuture(CThostFtdcRspTransferField* transfer);
   void onFundRecordEvent(const struct ExtFundRecord* record);
+  // Changes the FundRecord under fundMutex, recalculates, then posts 1136.
+  template <typename Change>
+  void changeFund(Change change);
 
   std::atomic<MsgCallBack> ownCallback_{nullptr};
   const std::atomic<MsgCallBack>* callback_ = &ownCallback_;

@@ -24,13 +24,22 @@ DailyLog::DailyLog() {
   file_ = std::fopen(path_.c_str(), "a+");
 }
 
-DailyLog::~DailyLog() {
+DailyLog::~DailyLog() { close(); }
+
+bool DailyLog::isOpen() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return file_ != nullptr;
+}
+
+void DailyLog::close() {
+  std::lock_guard<std::mutex> lock(mutex_);
   if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
 }
 
 void DailyLog::line(const char* format, ...) {
-  if (file_ == nullptr) return;
   std::lock_guard<std::mutex> lock(mutex_);
+  if (file_ == nullptr) return;
   va_list args;
   va_start(args, format);
   std::vfprintf(file_, format, args);

@@ -16,7 +16,9 @@ class DailyLog {
 
   // The file name for a local date.
   static std::string fileName(int year, int month, int day);
-  bool isOpen() const { return file_ != nullptr; }
+  bool isOpen() const;
+  // Closes the file; later lines write nothing.
+  void close();
   const std::string& path() const { return path_; }
   void line(const char* format, ...)
 #if defined(__GNUC__)
@@ -25,8 +27,8 @@ class DailyLog {
       ;
 
  private:
-  std::mutex mutex_;
-  std::FILE* file_ = nullptr;
+  mutable std::mutex mutex_;
+  std::FILE* file_ = nullptr;  // mutex_
   std::string path_;
 };
 

@@ -1,5 +1,7 @@
 #include "gateway/manager.h"
 
+#include <cstring>
+
 #include "gateway/trader_spi.h"
 #include "platform/dynamic_library.h"
 #include "platform/fixed_text.h"
@@ -27,6 +29,20 @@ std::string Manager::getExPath() const {
 }
 
 void Manager::setHostTradingDay(const char* tradingDay) {
+  // The host reads the text through getHostDay's pointer without a lock:
+  // it is written only when the day changes.
+  char day[sizeof(hostTradingDay)];
+  platform::copyText(day, tradingDay);
   std::lock_guard<std::mutex> lock(hostDayMutex);
-  platform::copyText(hostTradingDay, tradingDay);
+  if (std::strcmp(day, hostTradingDay) != 0) platform::copyText(hostTradingDay, day);
+}
+
+std::string Manager::hostTradingDayText() {
+  std::lock_guard<std::mutex> lock(hostDayMutex);
+  return hostTradingDay;
+}
+
+std::string hostTradingDayOfGateway() {
+  std::shared_ptr<Manager> manager = Manager::current();
+  return manager ? manager->hostTradingDayText() : std::string();
 }

@@ -76,6 +76,8 @@ class Manager {
   void setMsgCallBack(MsgCallBack cb);
   void setHostTradingDay(const char* tradingDay);
   const char* getHostDay() const { return hostTradingDay; }
+  // A copy of the host trading day, read under its lock.
+  std::string hostTradingDayText();
 
   // --- rates and fan-outs (manager_fanout.cpp) ---
   int saveRates();

@@ -20,6 +20,10 @@ namespace platform {
 class DynamicLibrary;
 }
 
+// The gateway's host trading day (empty without a gateway); the books count
+// days to expiry from it.
+std::string hostTradingDayOfGateway();
+
 // One trading account's session: owns the account's trading interface
 // object and receives its callbacks. Members initialise themselves (default
 // member initialisers or their own constructors); the constructor body in
@@ -46,11 +50,14 @@ class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx {
   // True once the account was removed; the gateway then logs in a new session.
   bool isRetired() const { return retired.load(); }
   // Marks the session removed, takes the trading interface object away and
-  // releases it, which ends its callbacks. Waits for requests in flight on
-  // it; later requests answer -8888. Never call with the gateway's session
-  // mutex held (Release joins the library's thread, which may wait on it).
+  // releases it, which ends its callbacks, and closes the daily log. Waits
+  // for requests in flight on it; later requests answer -8888. Never call
+  // with the gateway's session mutex held (Release joins the library's
+  // thread, which may wait on it).
   void retire();
   bool hasTradingApi() const { return tradingApi.present(); }
+  // The daily log is open; it closes when the account is removed.
+  bool hasOpenLog() const { return log.isOpen(); }
 
   // --- connection and login (session core) ---
 
@@ -96,13 +103,21 @@ class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx {
   void OnRtnTrade(CThostFtdcTradeField* trade) override;
 
   // --- query chain (trader_spi_query_chain.cpp) ---
+  // Sends one step on this session, the one whose answer called it; nothing
+  // once userId names another session or none (the account was removed,
+  // perhaps logged in anew).
   void runQueryStep(const char* userId, int step, bool clearKey);
-  // Sends a chain request again every 1000 ms while it is refused, until
-  // the front disconnects, the interface object is gone or the account is
-  // removed. Returns the last result.
+  // Sends a chain request of this session again every 1000 ms while it is
+  // refused and the session stays connected and logged in; a refusal for a
+  // lost link, the removal or the loss of the interface object ends it.
+  // Runs on this session's own thread only. Returns the last result.
   template <typename Request>
   int sendWithRetry(Request request);
-  bool canRetry() const;
+  // The session may repeat a request the interface refused with `result`.
+  bool canRetry(int result) const;
+  // Waits out the pause before the next attempt; false when the session
+  // stopped being able to retry meanwhile.
+  bool waitBeforeRetry() const;
   // fn(api, requestNumber) on the live interface object; -8888 without one.
   template <typename Fn>
   int sendRequest(Fn&& fn) {
@@ -242,7 +257,7 @@ class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx {
   std::mutex investorMutex;
   CThostFtdcInvestorField investor{};
   // The account book; posts through this session's callback.
-  CTradeCalculate book{&msgCallBack};
+  CTradeCalculate book{&msgCallBack, &hostTradingDayOfGateway};
 
  private:
   struct AuthTexts {
@@ -262,10 +277,6 @@ class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx {
 template <typename Request>
 int CTraderSpi::sendWithRetry(Request request) {
   int result = request();
-  while (result != 0 && canRetry()) {
-    platform::sleepMs(1000);
-    if (!canRetry()) break;
-    result = request();
-  }
+  while (result != 0 && canRetry(result) && waitBeforeRetry()) result = request();
   return result;
 }

@@ -14,4 +14,7 @@ void CTraderSpi::retire() {
   }
   // Outside the login lock: Release joins the library's callback thread.
   if (api != nullptr) api->Release();
+  // A removed account's session stays for the gateway's life; its file
+  // must not.
+  log.close();
 }

@@ -26,3 +26,9 @@ void CQBCountIndicator::MergeMinMax(double* max, double* min, int index, bool fi
     QBMergeRange(max, min, v, v, first);
   }
 }
+
+bool CQBCountIndicator::Prepare(int, int) {
+  // The inputs read the bar before k, so one index more depends on the start.
+  if (start_.DropStale(records_, offset_, BarBegin(), static_cast<int64_t>(n_) + 1)) RecordsChanged();
+  return true;
+}

@@ -4,6 +4,7 @@
 // A building block: no axes, never handed to the host.
 
 #include "chart/indicators/count_data.h"
+#include "chart/indicators/series_start_records.h"
 #include "chart/indicators/window_indicator.h"
 
 class CQBCountIndicator : public CQBWindowIndicator<CQBCountIndicatorData, QBCountData> {
@@ -12,10 +13,13 @@ class CQBCountIndicator : public CQBWindowIndicator<CQBCountIndicatorData, QBCou
 
   // No record without a predicate.
   bool CalculateAt(int index, QBCountData& out) override;
+  // Records whose window reached the first bar go when older bars arrive.
+  bool Prepare(int begin, int end) override;
   void MergeMinMax(double* max, double* min, int index, bool first) override;
   // Bound by the owner before its first calculation.
   void SetPredicate(QBPredicateFunction predicate) { predicate_ = std::move(predicate); }
 
  private:
+  QBSeriesStartWatch start_;
   QBPredicateFunction predicate_;
 };

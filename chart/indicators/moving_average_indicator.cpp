@@ -31,9 +31,16 @@ bool CQBMovingAverageIndicator::CalculateAt(int index, QBMovingAverageData& out)
 
 bool CQBMovingAverageIndicator::Prepare(int begin, int end) {
   if (!source_) return true;
-  const int64_t from = std::max<int64_t>(static_cast<int64_t>(begin) - n_, INT_MIN);
-  source_->Update(static_cast<int>(from), end);
-  return source_ && source_->GetCount() > 0;
+  if (n_ < 1) return false;
+  // The source computes as far left as the first window reaches, but not
+  // past the bar before the first one: a long window must not walk indexes
+  // where no bar can be. Only the range shown is placed, so placing costs
+  // the same however long the window is.
+  const int64_t reach = static_cast<int64_t>(begin) - n_;
+  const int64_t floor = std::min<int64_t>(begin, static_cast<int64_t>(BarBegin()) - 1);
+  source_->Calculate(static_cast<int>(std::max(reach, floor)), end);
+  source_->UpdateCoordinates(begin, end);
+  return source_->GetCount() > 0;
 }
 
 int CQBMovingAverageIndicator::GetLookback(int index) {

@@ -1,7 +1,7 @@
 #pragma once
 // The single-value record: one line value placed at its index. The moving
-// average, the deviation and sum blocks and every single-line indicator keep
-// their records in this class, so that the host may read all of them with
+// average, the deviation and sum blocks, the EMA, SMA and OBV and every
+// single-line window indicator keep their records in this class, so that the host may read all of them with
 // any one of their readers.
 
 #include <cstddef>
@@ -23,6 +23,16 @@ using QBMovingAverageData = QBSingleValueData;
 using QBStandardDeviationData = QBSingleValueData;
 using QBAverageDeviationData = QBSingleValueData;
 using QBSumData = QBSingleValueData;
+using QBExponentialMovingAverageData = QBSingleValueData;
+using QBSimpleMovingAverageData = QBSingleValueData;
+using QBOnBalanceVolumeData = QBSingleValueData;
+using QBPsychologicalLineData = QBSingleValueData;
+using QBBiasData = QBSingleValueData;
+using QBCRData = QBSingleValueData;
+using QBRelativeStrengthIndexData = QBSingleValueData;
+using QBCommodityChannelIndexData = QBSingleValueData;
+using QBWilliamsRateData = QBSingleValueData;
+using QBBullAndBearIndexData = QBSingleValueData;
 
 class CQBSingleValueIndicatorData : public CQBCommonIndicatorData<QBSingleValueData> {
  public:
@@ -40,3 +50,13 @@ using CQBMovingAverageIndicatorData = CQBSingleValueIndicatorData;
 using CQBStandardDeviationIndicatorData = CQBSingleValueIndicatorData;
 using CQBAverageDeviationIndicatorData = CQBSingleValueIndicatorData;
 using CQBSumIndicatorData = CQBSingleValueIndicatorData;
+using CQBExponentialMovingAverageIndicatorData = CQBSingleValueIndicatorData;
+using CQBSimpleMovingAverageIndicatorData = CQBSingleValueIndicatorData;
+using CQBOnBalanceVolumeIndicatorData = CQBSingleValueIndicatorData;
+using CQBPsychologicalLineIndicatorData = CQBSingleValueIndicatorData;
+using CQBBiasIndicatorData = CQBSingleValueIndicatorData;
+using CQBCRIndicatorData = CQBSingleValueIndicatorData;
+using CQBRelativeStrengthIndexIndicatorData = CQBSingleValueIndicatorData;
+using CQBCommodityChannelIndexIndicatorData = CQBSingleValueIndicatorData;
+using CQBWilliamsRateIndicatorData = CQBSingleValueIndicatorData;
+using CQBBullAndBearIndexIndicatorData = CQBSingleValueIndicatorData;

@@ -23,3 +23,9 @@ bool CQBSumIndicator::GetSourceValue(int index, double& value) { return SourceOr
 void CQBSumIndicator::MergeMinMax(double* max, double* min, int index, bool first) {
   if (const CQBSumIndicatorData* record = Record(index)) record->MergeMinMax(max, min, first);
 }
+
+bool CQBSumIndicator::Prepare(int, int) {
+  // The inputs read the bar before k, so one index more depends on the start.
+  if (start_.DropStale(records_, offset_, BarBegin(), static_cast<int64_t>(n_) + 1)) RecordsChanged();
+  return true;
+}

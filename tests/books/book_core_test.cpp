@@ -106,15 +106,15 @@ INSTANTIATE_TEST_SUITE_P(Signs, FundAdjust,
                          ::testing::Values(AdjustCase{'1', 749.5}, AdjustCase{'0', 1250.5}, AdjustCase{'x', 1250.5}));
 
 TEST_F(BookCore, EveryKindIsConsumedAndFreed) {
-  // Without their handlers' effects every kind still leaves the queue and
-  // frees its payload (the leak checker watches).
+  // Every kind leaves the queue and frees its payload (the leak checker
+  // watches), also with unterminated texts; only the fund events post.
   for (int kind = 0; kind <= 13; ++kind) {
     if (kind == BOOK_ORDER_ACTION_ERROR) continue;
     book.queueBookEvent(kind, copyBookPayload(std::string(1024, 'k').data(), 1024));
   }
   book.processBookEvents();
   EXPECT_EQ(book.queuedEvents(), 0u);
-  EXPECT_TRUE(posted.empty());
+  for (const Posted& p : posted) EXPECT_TRUE(p.code == 1136 || p.code == 1165 || p.code == 1167 || p.code == 1170);
 }
 
 TEST_F(BookCore, DestructionFreesEventsStillQueued) {

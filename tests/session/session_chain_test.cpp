@@ -249,6 +249,83 @@ TEST_F(SessionTest, OnlyTheChainAtTheInvestorStepGoesOn) {
   EXPECT_EQ(api.sent().back().name, "ReqQryBrokerTradingParams");
 }
 
+// Each guard ends a retry loop that would otherwise run for ever, so a
+// fault fails the test instead of hanging it.
+TEST_F(SessionTest, TheInvestorStepAsksAnotherAccountOnceAndGoesOn) {
+  FakeTraderApi otherApi;
+  TestSession& a = addSession("8001", api);
+  TestSession& b = addSession("8002", otherApi);
+  login(a, api);
+  login(b, otherApi);
+  otherApi.clear();
+  otherApi.refuse("ReqQryInvestor", 1000000);
+  time.onSleep = [&] {
+    if (time.sleeps > 50) b.retire();
+  };
+  ASSERT_EQ(a.ReqQryInstrument(), 0);
+  answerLast(a, api);
+  answerLast(a, api);  // the investor step
+  EXPECT_EQ(time.sleeps, 0);
+  EXPECT_EQ(otherApi.names(), std::vector<std::string>{"ReqQryInvestor!"});
+  EXPECT_EQ(api.sent().back().name, "ReqQryInvestor");
+}
+
+TEST_F(SessionTest, TheInvestorStepSkipsAnAccountThatIsNotLoggedIn) {
+  FakeTraderApi otherApi;
+  TestSession& a = addSession("8001", api);
+  addSession("8002", otherApi);  // its front never connected
+  login(a, api);
+  ASSERT_EQ(a.ReqQryInstrument(), 0);
+  answerLast(a, api);
+  answerLast(a, api);
+  EXPECT_TRUE(otherApi.sent().empty());
+  EXPECT_EQ(api.sent().back().name, "ReqQryInvestor");
+}
+
+// The interface refuses with -1 once the link is lost; the disconnection
+// itself waits behind the handler that retries on the same thread.
+TEST_F(SessionTest, ARefusalForALostLinkEndsTheRetry) {
+  TestSession& s = addSession("8001", api);
+  login(s, api);
+  api.refuse("ReqQryInstrument", 1000000, -1);
+  time.onSleep = [&] {
+    if (time.sleeps > 50) s.retire();
+  };
+  s.runQueryStep("8001", 0, false);
+  EXPECT_EQ(time.sleeps, 0);
+  EXPECT_FALSE(s.isReady());
+}
+
+TEST_F(SessionTest, RetryEndsWhenTheAccountIsLoggedOut) {
+  TestSession& s = addSession("8001", api);
+  login(s, api);
+  api.refuse("ReqQryInstrument", 1000000);
+  time.onSleep = [&] {
+    if (time.sleeps == 2) s.OnRspUserLogout(nullptr, nullptr, 0, true);
+    if (time.sleeps > 50) s.retire();
+  };
+  s.runQueryStep("8001", 0, false);
+  EXPECT_EQ(time.sleeps, 2);
+}
+
+// The account was removed and logged in again: a late answer of the old
+// session belongs to the old session, which runs no chain any more.
+TEST_F(SessionTest, ALateAnswerOfAReplacedSessionMovesNoChain) {
+  FakeTraderApi newApi;
+  TestSession& old = addSession("8001", api);
+  login(old, api);
+  ASSERT_EQ(old.ReqQryInstrument(), 0);
+  const int number = api.sent().back().number;
+  TestSession& renewed = addSession("8001", newApi);
+  login(renewed, newApi);
+  api.clear();
+  newApi.clear();
+  old.OnRspQryInstrument(nullptr, nullptr, number, true);
+  EXPECT_TRUE(newApi.sent().empty());
+  EXPECT_TRUE(api.sent().empty());
+  EXPECT_EQ(renewed.getQueryStep(), -1);
+}
+
 TEST_F(SessionTest, InstrumentsAreStoredAndAReplayedLastAnswerStillEndsTheQuery) {
   TestSession& s = addSession("8001", api);
   login(s, api);

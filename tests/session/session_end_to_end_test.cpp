@@ -341,4 +341,75 @@ TEST_F(SessionEndToEnd, HostThreadsQueryWhileTheChainRuns) {
   EXPECT_EQ(investors, 4);  // each chain asks both accounts once
 }
 
+TEST_F(SessionEndToEnd, AnAccountThatNeverConnectsHoldsNoOtherAccount) {
+  ASSERT_EQ(ReqUserLogin(1, "", "8009", "pw", "9999", "", "", "", 0), 1);  // no front to connect to
+  ASSERT_EQ(login("8001"), 1);
+  idle();
+  ASSERT_EQ(ReqQryInstrument("8001"), 0);
+  idle();
+  EXPECT_TRUE(session("8001")->isReady());
+  EXPECT_EQ(destroyDealbridge("8001"), 1);
+  EXPECT_EQ(destroyDealbridge("8009"), 1);
+}
+
+// Both links drop while both chains retry their refused investor query on
+// their own threads: the refusals for the lost links end both loops, and the
+// next logins resume both chains.
+TEST_F(SessionEndToEnd, LinksLostDuringTwoRetryingChainsResumeBoth) {
+  ASSERT_EQ(login("8001"), 1);
+  ASSERT_EQ(login("8002"), 1);
+  idle();
+  control.qbsub_refuse_next(QBSUB_REQ_QRY_INVESTOR, 1000000, -3);
+  ASSERT_EQ(ReqQryInstrument("8001"), 0);
+  ASSERT_EQ(ReqQryInstrument("8002"), 0);
+  // Three refusals on each account's object: at most one of them is the
+  // other chain's, so both retry their own.
+  ASSERT_EQ(control.qbsub_wait_requests(QBSUB_REQ_QRY_INVESTOR, "8001", 3, 20000), 1);
+  ASSERT_EQ(control.qbsub_wait_requests(QBSUB_REQ_QRY_INVESTOR, "8002", 3, 20000), 1);
+  control.qbsub_disconnect(QBSUB_SIDE_TRADER, nullptr, 4097);
+  idle();
+  EXPECT_FALSE(session("8001")->isReady());
+  EXPECT_FALSE(session("8002")->isReady());
+  control.qbsub_refuse_next(QBSUB_REQ_QRY_INVESTOR, 0, -3);
+  control.qbsub_reconnect(QBSUB_SIDE_TRADER, nullptr);
+  idle();
+  EXPECT_TRUE(session("8001")->isReady());
+  EXPECT_TRUE(session("8002")->isReady());
+}
+
+// The host keeps the pointer and reads the text while other logins answer
+// with the same day: nothing writes it then.
+TEST_F(SessionEndToEnd, TheHostDayIsNotRewrittenWithTheSameDay) {
+  ASSERT_EQ(login("8001"), 1);
+  ASSERT_EQ(login("8002"), 1);
+  idle();
+  const char* day = getHostDay();
+  ASSERT_STREQ(day, "20240102");
+  std::atomic<bool> stop{false};
+  std::atomic<int> wrong{0};
+  std::thread reader([&] {
+    while (!stop) wrong += std::strcmp(day, "20240102") != 0;
+  });
+  for (int i = 0; i < 20; ++i) {
+    control.qbsub_disconnect(QBSUB_SIDE_TRADER, nullptr, 4097);
+    control.qbsub_reconnect(QBSUB_SIDE_TRADER, nullptr);
+    idle();
+  }
+  stop = true;
+  reader.join();
+  EXPECT_EQ(wrong.load(), 0);
+  EXPECT_EQ(count(MSG_LOGIN), 42);
+}
+
+TEST_F(SessionEndToEnd, RemovalClosesTheDailyLog) {
+  ASSERT_EQ(login("8001"), 1);
+  idle();
+  CTraderSpi* s = session("8001");
+  ASSERT_TRUE(s->hasOpenLog());
+  EXPECT_EQ(destroyDealbridge("8001"), 1);
+  EXPECT_FALSE(s->hasOpenLog());
+  ASSERT_EQ(login("8001"), 1);  // a new session of the account opens its own
+  EXPECT_TRUE(session("8001")->hasOpenLog());
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The test control functions (ctp_substitute/control.h). Each takes the
 // front's lock; none waits for a callback while holding it.
 #include <cfloat>
+#include <chrono>
 #include <cstring>
 
 #include "ctp/market_data_fields.h"
@@ -264,6 +265,20 @@ QBSUB_API int qbsub_heartbeat_warning(int side, const char* userId, int lapseSec
 
 QBSUB_API int qbsub_wait_idle(int timeoutMs) {
   return guarded([&] { return qbsub::Activity::instance().waitIdle(timeoutMs) ? 1 : 0; });
+}
+
+QBSUB_API int qbsub_wait_requests(int kind, const char* userId, int count, int timeoutMs) {
+  return guarded([&] {
+    Front& f = Front::instance();
+    const std::string account = userId != nullptr ? bounded(userId, 15) : std::string();
+    auto reached = [&] {
+      return (userId == nullptr ? f.received[kind] : f.receivedByAccount[{kind, account}]) >= count;
+    };
+    std::unique_lock<std::mutex> lock(f.mutex);
+    return f.requestArrived.wait_for(lock, std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs), reached)
+               ? 1
+               : 0;
+  });
 }
 
 QBSUB_API int qbsub_request_count(void) {

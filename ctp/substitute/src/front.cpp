@@ -61,6 +61,8 @@ void Front::reset() {
   scripts.clear();
   refusals.clear();
   requests.clear();
+  received.clear();
+  receivedByAccount.clear();
   extResults.clear();
   privateFlows.clear();
   publicFlow.clear();
@@ -105,6 +107,11 @@ void Front::record(int kind, int requestId, int result, const std::string& userI
     std::memcpy(r.record, data, static_cast<std::size_t>(r.size));
   }
   requests.push_back(r);
+  for (int k : {kind, static_cast<int>(QBSUB_ANY)}) {
+    ++received[k];
+    ++receivedByAccount[{k, userId}];
+  }
+  requestArrived.notify_all();
 }
 
 OrderMode Front::nextOrderMode() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -79,6 +80,11 @@ class Front {
   };
   std::map<int, Refusal> refusals;
   std::vector<QbSubRequestRecord> requests;
+  // Requests received per kind (in all under QBSUB_ANY), also per account,
+  // since the last reset; clearing the recorded list leaves them.
+  std::map<int, long> received;
+  std::map<std::pair<int, std::string>, long> receivedByAccount;
+  std::condition_variable requestArrived;
   std::map<int, int> extResults;
   int hubDestroyResult = 1;
   bool hubAvailable = true;

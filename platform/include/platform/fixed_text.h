@@ -52,4 +52,16 @@ inline std::size_t fieldLength(const char (&field)[N]) {
   return n;
 }
 
+// Copies a peer's field (terminated or filling its width) into another
+// fixed field; false when it had to be cut.
+template <std::size_t N, std::size_t M>
+inline bool copyField(char (&dst)[N], const char (&src)[M]) {
+  static_assert(N > 0, "empty field");
+  const std::size_t length = fieldLength(src);
+  const std::size_t n = length < N - 1 ? length : N - 1;
+  std::memmove(dst, src, n);
+  dst[n] = '\0';
+  return n == length;
+}
+
 }  // namespace platform

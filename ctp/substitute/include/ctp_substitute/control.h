@@ -162,6 +162,11 @@ QBSUB_API int qbsub_heartbeat_warning(int side, const char* userId, int lapseSec
 // Waits until every callback thread has nothing queued or running.
 // 1 when idle, 0 on time-out or when called on a callback thread.
 QBSUB_API int qbsub_wait_idle(int timeoutMs);
+// Waits until `count` requests of `kind` (QBSUB_ANY: of every kind),
+// accepted or refused, were received since the last reset on the objects
+// logged in as userId (null: on any object). 1 when they were, 0 on
+// time-out.
+QBSUB_API int qbsub_wait_requests(int kind, const char* userId, int count, int timeoutMs);
 // Recorded requests, in arrival order.
 QBSUB_API int qbsub_request_count(void);
 QBSUB_API int qbsub_get_request(int index, QbSubRequestRecord* out);

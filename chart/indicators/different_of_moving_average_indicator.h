@@ -1,0 +1,40 @@
+#pragma once
+// CQBDifferentOfMovingAverageIndicator (DMA): ddd is the short less the
+// long moving average of the price, ama the m-bar mean of ddd. Lengths below
+// 1 give no records.
+
+#include <cstdint>
+
+#include "chart/indicators/different_of_moving_average_data.h"
+#include "chart/indicators/kernel_common.h"
+#include "chart/indicators/moving_average_indicator.h"
+
+int64_t QBDmaLookback(int shortN, int longN, int m);
+
+// ddd and ama at [from, to) from the prices x; ddd also receives the
+// differences of the m - 1 positions before from that ama reads.
+void QBDmaKernel(const double* x, int64_t from, int64_t to, int shortN, int longN, int m, double* ddd, double* ama);
+
+class CQBDifferentOfMovingAverageIndicator
+    : public CQBCommonIncrementIndicator<CQBDifferentOfMovingAverageIndicatorData, QBDifferentOfMovingAverageData> {
+ public:
+  CQBDifferentOfMovingAverageIndicator(CQBFactory* factory, IQBBarSource* bars, CQBCoordinateAxis* xAxis,
+                                       CQBCoordinateAxis* yAxis, int shortN, int longN, int m, int priceType);
+
+  bool CalculateAt(int index, QBDifferentOfMovingAverageData& out) override;
+  // The three averages over the range widened by m to the left (no further
+  // than the bar before the first).
+  bool Prepare(int begin, int end) override;
+  int GetLookback(int index) override;
+  void Clear() override;
+  // Both lines.
+  void MergeMinMax(double* max, double* min, int index, bool first) override;
+
+  // The source of the signal average: short less long at k.
+  bool GetDifference(int k, double& value);
+
+ private:
+  CQBMovingAverageIndicator short_;
+  CQBMovingAverageIndicator long_;
+  CQBMovingAverageIndicator signal_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// CQBOnBalanceVolumeIndicator (OBV): the running total of volumes, added on
+// a rising close and taken away on a falling one (changes within 1e-10 are
+// none); seeded with the volume of the first bar.
+
+#include <cstdint>
+
+#include "chart/indicator/common_accumulation_indicator.h"
+#include "chart/indicators/kernel_common.h"
+#include "chart/indicators/single_value_data.h"
+
+// One step from the previous total, the close change and the bar's volume.
+inline double QBOnBalanceVolumeStep(double previous, double closeChange, double volume) {
+  if (closeChange > kQBIndicatorTiny) return previous + volume;
+  if (closeChange < -kQBIndicatorTiny) return previous - volume;
+  return previous;
+}
+
+inline int64_t QBOnBalanceVolumeLookback() { return 0; }
+
+// out[from, to) from closes and volumes; out[from - 1] seeds a run that
+// starts after the first position.
+void QBOnBalanceVolumeKernel(const double* close, const double* volume, int64_t from, int64_t to, double* out);
+
+class CQBOnBalanceVolumeIndicator
+    : public CQBCommonAccumulationIndicator<CQBOnBalanceVolumeIndicatorData, QBOnBalanceVolumeData> {
+ public:
+  // The price type is the volume.
+  CQBOnBalanceVolumeIndicator(CQBFactory* factory, IQBBarSource* bars, CQBCoordinateAxis* xAxis,
+                              CQBCoordinateAxis* yAxis);
+
+  bool CalculateAt(int index, const QBOnBalanceVolumeData* previous, QBOnBalanceVolumeData& out) override;
+  bool IsUnchanged(int index, const QBOnBalanceVolumeData& data) override;
+  void MergeMinMax(double* max, double* min, int index, bool first) override;
+};
