@@ -4,6 +4,7 @@
 
 #include "books/combination_id.h"
 #include "books/exchanges.h"
+#include "books/field_text.h"
 #include "books/instrument_book.h"
 #include "books/market_prices.h"
 #include "books/trade_calculate.h"

@@ -6,6 +6,7 @@
 
 #include "books/combination_id.h"
 #include "books/exchanges.h"
+#include "books/field_text.h"
 #include "books/host_message_code.h"
 #include "books/instrument_book.h"
 #include "books/trade_calculate.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "books/field_text.h"
 #include "books/host_message_code.h"
 #include "books/instrument_book.h"
 #include "books/trade_calculate.h"

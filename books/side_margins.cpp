@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "books/field_text.h"
 #include "books/trade_calculate.h"
 
 void CTradeCalculate::sideMargins(PositionSide& side, double marginPrice, double tolerance, bool inclusive) const {

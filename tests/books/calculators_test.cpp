@@ -2,53 +2,20 @@
 
 #include <string>
 
-#include "books/instrument_book.h"
-#include "books/market_data_store.h"
 #include "books/market_prices.h"
-#include "books/rate_manager.h"
 #include "books/trade_calculate.h"
-#include "platform/fixed_text.h"
+#include "calculation_records.h"
 
 namespace {
 
-// Instruments of this suite: ids begin with "cl", the account is "calc".
-void instrument(const char* id, double um, int vm, double longRatio = 0, double shortRatio = 0,
-                const char* exchange = "DCE") {
-  CThostFtdcInstrumentField r{};
-  platform::copyText(r.InstrumentID, id);
-  platform::copyText(r.ProductID, "cl");
-  platform::copyText(r.ExchangeID, exchange);
-  r.ProductClass = '1';
-  r.UnderlyingMultiple = um;
-  r.VolumeMultiple = vm;
-  r.LongMarginRatio = longRatio;
-  r.ShortMarginRatio = shortRatio;
-  getDataInstrument().storeInstrument(&r);
-}
-
+using calctest::instrument;
 void marginRate(const char* id, char hedge, double longMoney, double longVolume, double shortMoney = 0,
                 double shortVolume = 0) {
-  CThostFtdcInstrumentMarginRateField r{};
-  platform::copyText(r.InstrumentID, id);
-  r.HedgeFlag = hedge;
-  r.LongMarginRatioByMoney = longMoney;
-  r.LongMarginRatioByVolume = longVolume;
-  r.ShortMarginRatioByMoney = shortMoney;
-  r.ShortMarginRatioByVolume = shortVolume;
-  getRateManager().setMarginRate("calc", &r);
+  calctest::marginRate("calc", id, hedge, longMoney, longVolume, shortMoney, shortVolume);
 }
-
 void commissionRate(const char* id, double openMoney, double openVolume, double closeMoney, double closeVolume,
                     double todayMoney, double todayVolume) {
-  CThostFtdcInstrumentCommissionRateField r{};
-  platform::copyText(r.InstrumentID, id);
-  r.OpenRatioByMoney = openMoney;
-  r.OpenRatioByVolume = openVolume;
-  r.CloseRatioByMoney = closeMoney;
-  r.CloseRatioByVolume = closeVolume;
-  r.CloseTodayRatioByMoney = todayMoney;
-  r.CloseTodayRatioByVolume = todayVolume;
-  getRateManager().setCommissionRate("calc", &r);
+  calctest::commissionRate("calc", id, openMoney, openVolume, closeMoney, closeVolume, todayMoney, todayVolume);
 }
 
 class Calculators : public ::testing::Test {
@@ -160,14 +127,7 @@ TEST_F(Calculators, TradeCommissionSplitsCloseVolumeIntoTodayAndHistory) {
 
 TEST_F(Calculators, ProfitAgainstTheStoredLastPrice) {
   instrument("cl_p", 10, 10);
-  CThostFtdcDepthMarketDataField d{};
-  platform::copyText(d.InstrumentID, "cl_p");
-  d.LastPrice = 3100;
-  d.Volume = 1;
-  d.PreSettlementPrice = 3000;
-  d.UpperLimitPrice = 4000;
-  d.LowerLimitPrice = 2000;
-  getMarketDataStore().storePushedMarketData(&d);
+  calctest::pushDepth("cl_p", 3100, 3000, 0, 2000, 4000);
   double profit = -1;
   market_prices::setSessionPresent(false);
   EXPECT_FALSE(book.calcProfitAtStorePrice('0', "cl_p", profit, 3000, 2));  // no market-data session

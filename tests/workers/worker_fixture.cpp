@@ -3,6 +3,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "books/host_message_code.h"
+#include "books/market_data_store.h"
 #include "books/message_data.h"
 #include "gateway/dealbridge_api.h"
 #include "gateway/library_names.h"
@@ -13,8 +15,10 @@ std::vector<WorkerTest::Message> WorkerTest::received;
 std::string WorkerTest::throwOnceFor;
 
 void WorkerTest::record(int code, std::intptr_t data, std::intptr_t userId) {
-  const std::string user = userId != 0 ? reinterpret_cast<const char*>(userId) : "";
-  FreeMessageData(reinterpret_cast<MessageData*>(data));
+  // The market-data form carries plain values (a record, no account).
+  const bool mdForm = code == MSG_MD_LOGIN || (code >= MSG_MD_SUBSCRIBE && code <= MSG_MD_FRONT_CONNECTED);
+  const std::string user = userId != 0 && !mdForm ? reinterpret_cast<const char*>(userId) : "";
+  if (!mdForm) FreeMessageData(reinterpret_cast<MessageData*>(data));
   bool fail = false;
   {
     std::lock_guard<std::mutex> lock(messagesMutex);
@@ -30,6 +34,9 @@ void WorkerTest::record(int code, std::intptr_t data, std::intptr_t userId) {
 
 void WorkerTest::SetUp() {
   destroyAndQuit();
+  // Records other tests pushed must not take passes from this one.
+  while (getMarketDataStore().popPushedMarketData() != nullptr) {
+  }
   {
     std::lock_guard<std::mutex> lock(messagesMutex);
     received.clear();
