@@ -75,8 +75,9 @@ bool data_instrument::setMarginRatios(const char* instrumentId, double longRatio
   std::lock_guard<std::mutex> lock(mutex_);
   CThostFtdcInstrumentField* record = const_cast<CThostFtdcInstrumentField*>(findLocked(instrumentId));
   if (record == nullptr) return false;
-  record->LongMarginRatio = longRatio;
-  record->ShortMarginRatio = shortRatio;
+  // "No value" would reach the margin formulas as the largest double.
+  record->LongMarginRatio = longRatio >= kNoRatio ? 0 : longRatio;
+  record->ShortMarginRatio = shortRatio >= kNoRatio ? 0 : shortRatio;
   return true;
 }
 

@@ -70,6 +70,13 @@ class CTradeCalculate {
   // Book thread only: drains the queue and handles its events oldest first.
   void processBookEvents();
   std::size_t queuedEvents() const;
+  // Calls visit(const BookEvent&) for each queued event, oldest first, with
+  // eventQueueMutex held (visit must not queue).
+  template <typename Visit>
+  void visitQueuedEvents(Visit visit) const {
+    std::lock_guard<std::mutex> lock(eventQueueMutex);
+    for (const BookEvent* event : eventQueue_) visit(*event);
+  }
 
   // --- order index (callers hold ordersMutex) ------------------------------
   OrderRecord* findOrder(int frontId, int sessionId, const char* orderRef, const char* instrumentId) const;

@@ -86,6 +86,7 @@ class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx {
                        bool isLast) override;
 
   // --- numbers and errors ---
+  static bool hasError(const CThostFtdcRspInfoField* rspInfo) { return rspInfo != nullptr && rspInfo->ErrorID != 0; }
   int nextRequestId();
   // Increments the order reference counter and returns the new value.
   int nextOrderRef();
@@ -107,6 +108,9 @@ class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx {
   // once userId names another session or none (the account was removed,
   // perhaps logged in anew).
   void runQueryStep(const char* userId, int step, bool clearKey);
+  // On the last answer of a chain step, sends the next step, while the
+  // chain has not finished.
+  void continueChain(int step, bool isLast);
   // Sends a chain request of this session again every 1000 ms while it is
   // refused and the session stays connected and logged in; a refusal for a
   // lost link, the removal or the loss of the interface object ends it.
@@ -161,24 +165,90 @@ class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx {
                         bool isLast) override;
   void OnRspQryBrokerTradingParams(CThostFtdcBrokerTradingParamsField* params, CThostFtdcRspInfoField* rspInfo,
                                    int requestId, bool isLast) override;
+  void OnRspQryTradingAccount(CThostFtdcTradingAccountField* account, CThostFtdcRspInfoField* rspInfo,
+                              int requestId, bool isLast) override;
+  void OnRspQryNotice(CThostFtdcNoticeField* notice, CThostFtdcRspInfoField* rspInfo, int requestId,
+                      bool isLast) override;
+
+  // --- banks (trader_spi_bank_answers.cpp, trader_spi_bank_pushes.cpp) ---
   void OnRspQryContractBank(CThostFtdcContractBankField* bank, CThostFtdcRspInfoField* rspInfo, int requestId,
                             bool isLast) override;
   void OnRspQryAccountregister(CThostFtdcAccountregisterField* account, CThostFtdcRspInfoField* rspInfo,
                                int requestId, bool isLast) override;
   void OnRspQryTransferBank(CThostFtdcTransferBankField* bank, CThostFtdcRspInfoField* rspInfo, int requestId,
                             bool isLast) override;
-  void OnRspQryTradingAccount(CThostFtdcTradingAccountField* account, CThostFtdcRspInfoField* rspInfo,
-                              int requestId, bool isLast) override;
+  void OnRspFromBankToFutureByFuture(CThostFtdcReqTransferField* request, CThostFtdcRspInfoField* rspInfo,
+                                     int requestId, bool isLast) override;
+  void OnRspFromFutureToBankByFuture(CThostFtdcReqTransferField* request, CThostFtdcRspInfoField* rspInfo,
+                                     int requestId, bool isLast) override;
+  void OnRspQueryBankAccountMoneyByFuture(CThostFtdcReqQueryAccountField* request, CThostFtdcRspInfoField* rspInfo,
+                                          int requestId, bool isLast) override;
+  void OnRtnQueryBankBalanceByFuture(CThostFtdcNotifyQueryAccountField* notice) override;
+  void OnRtnRepealFromBankToFutureByBank(CThostFtdcRspRepealField* repeal) override;
+  void OnRtnRepealFromFutureToBankByBank(CThostFtdcRspRepealField* repeal) override;
+  void OnRtnFromBankToFutureByBank(CThostFtdcRspTransferField* transfer) override;
+  void OnRtnFromFutureToBankByBank(CThostFtdcRspTransferField* transfer) override;
+  void OnRtnFromBankToFutureByFuture(CThostFtdcRspTransferField* transfer) override;
+  void OnRtnFromFutureToBankByFuture(CThostFtdcRspTransferField* transfer) override;
+
+  // --- positions (trader_spi_position_answers.cpp) ---
   void OnRspQryInvestorPositionCombineDetail(CThostFtdcInvestorPositionCombineDetailField* detail,
                                              CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+  void OnRspQryInvestorPositionDetail(CThostFtdcInvestorPositionDetailField* detail,
+                                      CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+
+  // --- orders and parked orders (trader_spi_order_answers.cpp, trader_spi_parked_orders.cpp) ---
+  void OnRspOrderInsert(CThostFtdcInputOrderField* input, CThostFtdcRspInfoField* rspInfo, int requestId,
+                        bool isLast) override;
+  void OnErrRtnOrderInsert(CThostFtdcInputOrderField* input, CThostFtdcRspInfoField* rspInfo) override;
+  void OnErrRtnOrderAction(CThostFtdcOrderActionField* action, CThostFtdcRspInfoField* rspInfo) override;
+  void OnRspOrderAction(CThostFtdcInputOrderActionField* input, CThostFtdcRspInfoField* rspInfo, int requestId,
+                        bool isLast) override;
+  void OnRspParkedOrderInsert(CThostFtdcParkedOrderField* order, CThostFtdcRspInfoField* rspInfo, int requestId,
+                              bool isLast) override;
+  void OnRspParkedOrderAction(CThostFtdcParkedOrderActionField* action, CThostFtdcRspInfoField* rspInfo,
+                              int requestId, bool isLast) override;
+  void OnRspRemoveParkedOrder(CThostFtdcRemoveParkedOrderField* removal, CThostFtdcRspInfoField* rspInfo,
+                              int requestId, bool isLast) override;
+  void OnRspRemoveParkedOrderAction(CThostFtdcRemoveParkedOrderActionField* removal,
+                                    CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
   void OnRspQryParkedOrder(CThostFtdcParkedOrderField* order, CThostFtdcRspInfoField* rspInfo, int requestId,
                            bool isLast) override;
   void OnRspQryParkedOrderAction(CThostFtdcParkedOrderActionField* action, CThostFtdcRspInfoField* rspInfo,
                                  int requestId, bool isLast) override;
-  void OnRspQryInvestorPositionDetail(CThostFtdcInvestorPositionDetailField* detail,
-                                      CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
-  void OnRspQryNotice(CThostFtdcNoticeField* notice, CThostFtdcRspInfoField* rspInfo, int requestId,
-                      bool isLast) override;
+
+  // --- rates, settlement, exchanges, passwords (trader_spi_rate_answers.cpp,
+  // trader_spi_settlement.cpp, trader_spi_exchange_answers.cpp, trader_spi_passwords.cpp) ---
+  void OnRspQryInstrumentMarginRate(CThostFtdcInstrumentMarginRateField* rate, CThostFtdcRspInfoField* rspInfo,
+                                    int requestId, bool isLast) override;
+  void OnRspQryInstrumentCommissionRate(CThostFtdcInstrumentCommissionRateField* rate,
+                                        CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+  void OnRspSettlementInfoConfirm(CThostFtdcSettlementInfoConfirmField* confirm, CThostFtdcRspInfoField* rspInfo,
+                                  int requestId, bool isLast) override;
+  void OnRspQrySettlementInfoConfirm(CThostFtdcSettlementInfoConfirmField* confirm, CThostFtdcRspInfoField* rspInfo,
+                                     int requestId, bool isLast) override;
+  void OnRspQrySettlementInfo(CThostFtdcSettlementInfoField* info, CThostFtdcRspInfoField* rspInfo, int requestId,
+                              bool isLast) override;
+  void OnRspQryCFMMCTradingAccountKey(CThostFtdcCFMMCTradingAccountKeyField* key, CThostFtdcRspInfoField* rspInfo,
+                                      int requestId, bool isLast) override;
+  void OnRspQryExchange(CThostFtdcExchangeField* exchange, CThostFtdcRspInfoField* rspInfo, int requestId,
+                        bool isLast) override;
+  void OnRspQryExchangeRate(CThostFtdcExchangeRateField* rate, CThostFtdcRspInfoField* rspInfo, int requestId,
+                            bool isLast) override;
+  void OnRspUserPasswordUpdate(CThostFtdcUserPasswordUpdateField* update, CThostFtdcRspInfoField* rspInfo,
+                               int requestId, bool isLast) override;
+  void OnRspTradingAccountPasswordUpdate(CThostFtdcTradingAccountPasswordUpdateField* update,
+                                         CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+
+  // --- instrument statuses (trader_spi_instrument_status.cpp) ---
+  void OnRtnInstrumentStatus(CThostFtdcInstrumentStatusField* status) override;
+  // Posts every kept status again (1163); the worker start calls it on the
+  // status session.
+  void replayInstrumentStatus();
+
+  // The worker's periodic funds query is in flight: its answer only brings
+  // the day's deposits and withdrawals in.
+  void setFundsRefreshPending(bool pending) { fundsRefreshPending.store(pending); }
 
   // --- worker steps (trader_spi_worker_steps.cpp) ---
   // setParam1: the dispatch worker refreshes this account's funds.
@@ -256,10 +326,23 @@ class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx {
   std::set<int> foreignInvestorRequests;
   std::mutex investorMutex;
   CThostFtdcInvestorField investor{};
+  CThostFtdcCFMMCTradingAccountKeyField cfmmcKey{};  // callback thread only
+  std::atomic<bool> fundsRefreshPending{false};
   // The account book; posts through this session's callback.
   CTradeCalculate book{&msgCallBack, &hostTradingDayOfGateway};
 
  private:
+  // Helpers of the answers.
+  void finishInstrumentQuery();
+  void forgetClearingOrder(int frontId, int sessionId, const char* orderRef);
+  void subscribeDetailInstrument(const char* instrumentId);
+  void bookPositionDetail(const CThostFtdcInvestorPositionDetailField& detail);
+  void settleCombinationLeg(const CThostFtdcInvestorPositionDetailField& detail, int closedVolume);
+  // The InstrumentID a rate request asked for (empty when unknown).
+  std::string takeRateRequest(int requestId, bool isLast);
+  template <typename Record>
+  void queueTransfer(const Record* record, int resumeKind, int bookKind, bool dropErrors);
+
   struct AuthTexts {
     const char* oneTimePassword;
     const char* clientIpAddress;

@@ -8,6 +8,12 @@
 #include "gateway/trader_spi.h"
 #include "platform/fixed_text.h"
 
+void CTraderSpi::forgetClearingOrder(int frontId, int sessionId, const char* orderRef) {
+  const std::string key = CTradeCalculate::orderKey(frontId, sessionId, orderRef);
+  std::lock_guard<std::mutex> lock(clearingOrderKeysMutex);
+  clearingOrderKeys.erase(key);
+}
+
 void CTraderSpi::OnRtnOrder(CThostFtdcOrderField* order) {
   if (order == nullptr) return;
   guardedVoid([&] {
@@ -21,11 +27,9 @@ void CTraderSpi::OnRtnOrder(CThostFtdcOrderField* order) {
     copy.InstallID = 0;
     copy.CombOffsetFlag[1] = '\0';
     copy.CombHedgeFlag[1] = '\0';
-    CThostFtdcRspUserLoginField login = book.loginAnswerCopy();
-    {
-      std::lock_guard<std::mutex> lock(clearingOrderKeysMutex);
-      clearingOrderKeys.erase(CTradeCalculate::orderKey(login.FrontID, login.SessionID, fieldText(copy.OrderRef).c_str()));
-    }
+    // The order's own session: a strategy's order placed before a re-login
+    // carries the FrontID and SessionID of the login that sent it.
+    forgetClearingOrder(copy.FrontID, copy.SessionID, fieldText(copy.OrderRef).c_str());
     book.queueBookEvent(BOOK_ORDER, copyBookPayload(copy));
   });
 }

@@ -42,6 +42,8 @@ void clearMessages();
 class TestSession : public CTraderSpi {
  public:
   using CTraderSpi::book;
+  using CTraderSpi::clearingOrderKeys;
+  using CTraderSpi::clearingOrderKeysMutex;
   using CTraderSpi::loginPassword;
   using CTraderSpi::replay;
   using CTraderSpi::tradingApi;
