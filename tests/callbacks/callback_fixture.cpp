@@ -1,11 +1,13 @@
 #include "callback_fixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "books/host_message_code.h"
 #include "books/instrument_status.h"
@@ -126,9 +128,25 @@ void CallbackTest::settle() {
   ASSERT_EQ(control.qbsub_wait_idle(20000), 1);
   std::shared_ptr<Manager> manager = Manager::current();
   ASSERT_TRUE(manager);
-  // While no book thread runs, this thread is the book thread.
-  if (manager->workersRunning.load()) return;
-  for (CTraderSpi* s : manager->sessionList()) s->getBook().processBookEvents();
+  if (!manager->workersRunning.load()) {
+    // While no book thread runs, this thread is the book thread.
+    for (CTraderSpi* s : manager->sessionList()) s->getBook().processBookEvents();
+    return;
+  }
+  // The book thread handles the events; wait until it has handled every
+  // one to its end, and for the front's answers to what they sent.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (;;) {
+    bool settled = true;
+    for (CTraderSpi* s : manager->sessionList()) settled = settled && s->getBook().eventsSettled();
+    if (settled && control.qbsub_wait_idle(20000) == 1) {
+      bool still = true;
+      for (CTraderSpi* s : manager->sessionList()) still = still && s->getBook().eventsSettled();
+      if (still) return;
+    }
+    ASSERT_LT(std::chrono::steady_clock::now(), until) << "book events not handled";
+    std::this_thread::yield();
+  }
 }
 
 bool CallbackTest::waitFor(int code, std::size_t count) {
