@@ -355,7 +355,8 @@ TEST_F(MdSession, ReplacingTheSessionEndsAnEndlessRenewal) {
   control.qbsub_disconnect(QBSUB_SIDE_MD, nullptr, 1);
   control.qbsub_refuse_next(QBSUB_MD_SUBSCRIBE, 1 << 30, -2);
   control.qbsub_reconnect(QBSUB_SIDE_MD, nullptr);
-  while (sentCount(QBSUB_MD_SUBSCRIBE) < 5) clock.advance(0);  // the renewal is looping
+  QbSubRequestRecord fifth{};
+  while (control.qbsub_find_request(QBSUB_MD_SUBSCRIBE, 4, &fifth) < 0) clock.advance(0);  // the renewal loops
   EXPECT_NE(CreateMDSpi(), nullptr);  // releases the old session
   EXPECT_EQ(control.qbsub_live_objects(QBSUB_SIDE_MD), 0);
   EXPECT_EQ(IsMDlogined(), 0);
