@@ -1,28 +1,24 @@
 #include "gateway/trader_api_slot.h"
 
 #include <algorithm>
-#include <vector>
 
-namespace {
-// Slots this thread is inside a request of: a detach from inside a request
-// (the host tearing an account down from a callback) must not wait for
-// itself.
-thread_local std::vector<const TraderApiSlot*> activeSlots;
-}  // namespace
-
+// Requests in flight are kept by thread id, not in a thread_local list: the
+// library's callback threads make requests, and a thread_local with a
+// destructor is freed twice when such a thread ends under the MinGW
+// runtime. A detach from inside a request (the host tearing an account down
+// from a callback) must not wait for its own thread.
 CThostFtdcTraderApi* TraderApiSlot::enter() {
   std::lock_guard<std::mutex> lock(mutex_);
   if (api_ == nullptr) return nullptr;
-  ++inFlight_;
-  activeSlots.push_back(this);
+  inFlight_.push_back(std::this_thread::get_id());
   return api_;
 }
 
 void TraderApiSlot::leave() {
-  auto it = std::find(activeSlots.rbegin(), activeSlots.rend(), this);
-  if (it != activeSlots.rend()) activeSlots.erase(std::next(it).base());
   std::lock_guard<std::mutex> lock(mutex_);
-  if (--inFlight_ == 0) idle_.notify_all();
+  auto it = std::find(inFlight_.begin(), inFlight_.end(), std::this_thread::get_id());
+  if (it != inFlight_.end()) inFlight_.erase(it);
+  idle_.notify_all();
 }
 
 bool TraderApiSlot::install(CThostFtdcTraderApi* api) {
@@ -38,10 +34,12 @@ bool TraderApiSlot::present() const {
 }
 
 CThostFtdcTraderApi* TraderApiSlot::detach() {
-  const auto own = std::count(activeSlots.begin(), activeSlots.end(), this);
+  const std::thread::id self = std::this_thread::get_id();
   std::unique_lock<std::mutex> lock(mutex_);
   CThostFtdcTraderApi* api = api_;
   api_ = nullptr;
-  idle_.wait(lock, [&] { return inFlight_ <= own; });
+  idle_.wait(lock, [&] {
+    return std::all_of(inFlight_.begin(), inFlight_.end(), [&](std::thread::id t) { return t == self; });
+  });
   return api;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <condition_variable>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 class CThostFtdcTraderApi;
 
@@ -43,5 +45,5 @@ class TraderApiSlot {
   mutable std::mutex mutex_;
   std::condition_variable idle_;
   CThostFtdcTraderApi* api_ = nullptr;
-  int inFlight_ = 0;
+  std::vector<std::thread::id> inFlight_;  // one entry per request running
 };

@@ -25,9 +25,9 @@ namespace {
 // The stages in order; --until names the last one to run.
 enum class Stage { Login, Chain, Subscribe, Order, Fill };
 const char* const kStageNames[] = {"login", "chain", "subscribe", "order", "fill"};
-// Order entry and the order, trade and position books behind the later
-// stages are still being built; raise this as they land.
-constexpr Stage kDefaultLastStage = Stage::Subscribe;
+// The worker threads and the order and trade books that report a fill are
+// still being built; raise this to the fill when they land.
+constexpr Stage kDefaultLastStage = Stage::Order;
 
 constexpr int kLoginWaitMs = 10000;
 constexpr int kChainWaitMs = 30000;
