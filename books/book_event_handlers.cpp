@@ -5,4 +5,3 @@
 // book it leaves the book unchanged; the pump frees every payload.
 void CTradeCalculate::onOrderEvent(CThostFtdcOrderField*) {}
 void CTradeCalculate::onTradeEvent(CThostFtdcTradeField*) {}
-void CTradeCalculate::onFundRecordEvent(const ExtFundRecord*) {}
