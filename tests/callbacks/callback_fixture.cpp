@@ -1,13 +1,16 @@
 #include "callback_fixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "books/host_message_code.h"
+#include "ctp/instrument_fields.h"
 #include "books/instrument_status.h"
 #include "books/message_data.h"
 #include "books/position_detail.h"
@@ -102,6 +105,13 @@ void CallbackTest::SetUp() {
   ASSERT_TRUE(library) << platform::DynamicLibrary::lastError();
   ASSERT_TRUE(control.bind(*library));
   control.qbsub_reset();
+  // The rate worker asks for rates once the chain ends; without rates at
+  // the front its answers bring no rate events, so no background margin
+  // and funds messages mix with the ones a test counts.
+  control.qbsub_load_records(QBSUB_REQ_QRY_INSTRUMENT_MARGIN_RATE, nullptr, 0,
+                             sizeof(CThostFtdcInstrumentMarginRateField), 0);
+  control.qbsub_load_records(QBSUB_REQ_QRY_INSTRUMENT_COMMISSION_RATE, nullptr, 0,
+                             sizeof(CThostFtdcInstrumentCommissionRateField), 0);
   // The chain's retries and waits run a hundred times faster.
   time.reset(new platform::ScaledTime(100.0, platform::wallMs()));
   timeScope.reset(new platform::ScopedTimeSource(*time));
@@ -143,9 +153,25 @@ void CallbackTest::settle() {
   ASSERT_EQ(control.qbsub_wait_idle(20000), 1);
   std::shared_ptr<Manager> manager = Manager::current();
   ASSERT_TRUE(manager);
-  // While no book thread runs, this thread is the book thread.
-  if (manager->workersRunning.load()) return;
-  for (CTraderSpi* s : manager->sessionList()) s->getBook().processBookEvents();
+  if (!manager->workersRunning.load()) {
+    // While no book thread runs, this thread is the book thread.
+    for (CTraderSpi* s : manager->sessionList()) s->getBook().processBookEvents();
+    return;
+  }
+  // The book thread handles the events; wait until it has handled every
+  // one to its end, and for the front's answers to what they sent.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (;;) {
+    bool settled = true;
+    for (CTraderSpi* s : manager->sessionList()) settled = settled && s->getBook().eventsSettled();
+    if (settled && control.qbsub_wait_idle(20000) == 1) {
+      bool still = true;
+      for (CTraderSpi* s : manager->sessionList()) still = still && s->getBook().eventsSettled();
+      if (still) return;
+    }
+    ASSERT_LT(std::chrono::steady_clock::now(), until) << "book events not handled";
+    std::this_thread::yield();
+  }
 }
 
 bool CallbackTest::waitFor(int code, std::size_t count) {
