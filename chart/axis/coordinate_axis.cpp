@@ -328,12 +328,6 @@ bool CQBCoordinateAxis::Unlist(IQBChartIndicator* indicator) {
   return true;
 }
 
-const QBCoordinate* CQBCoordinateAxis::CoordinateAt(int64_t position) const {
-  if (grid_.empty() || position >= static_cast<int64_t>(grid_.size())) return nullptr;
-  if (position < 0) return &grid_.back();
-  return &grid_[static_cast<size_t>(position)];
-}
-
 const QBCoordinate* CQBCoordinateAxis::CoordinateAtPixel(int px) const {
   if (grid_.empty()) return nullptr;
   const int64_t b = barSize_;
@@ -344,12 +338,6 @@ double CQBCoordinateAxis::ValueAtPixel(int px) const {
   if (grid_.empty() || scale_ == 0.0) return 0.0;
   const QBCoordinate& c0 = grid_.front();
   return static_cast<double>(static_cast<int64_t>(px) - c0.pixel) * scale_ + c0.value;
-}
-
-int CQBCoordinateAxis::PixelOfValue(double value) const {
-  if (grid_.empty() || scale_ == 0.0) return 0;
-  const QBCoordinate& c0 = grid_.front();
-  return QBTruncToInt((value - c0.value) / scale_ + c0.pixel);
 }
 
 void CQBCoordinateAxis::SetMinBarSize(int pixels) {

@@ -17,6 +17,7 @@
 
 #include "chart/axis/axis_alignment.h"
 #include "chart/axis/coordinate.h"
+#include "chart/axis/pixel_math.h"
 
 class IQBChartIndicator;
 
@@ -57,14 +58,22 @@ class CQBCoordinateAxis {
 
   // Null when the grid is empty or position >= Size(); the last point when
   // position < 0.
-  const QBCoordinate* CoordinateAt(int64_t position) const;
+  const QBCoordinate* CoordinateAt(int64_t position) const {
+    if (grid_.empty() || position >= static_cast<int64_t>(grid_.size())) return nullptr;
+    if (position < 0) return &grid_.back();
+    return &grid_[static_cast<size_t>(position)];
+  }
   // The grid point nearest to a pixel (null when the grid is empty).
   const QBCoordinate* CoordinateAtPixel(int px) const;
   // value(px); 0.0 when the grid is empty or the scale is 0.
   double ValueAtPixel(int px) const;
   // pixel(value) truncated toward zero and saturated; 0 when the grid is
   // empty or the scale is 0 (NaN gives 0).
-  int PixelOfValue(double value) const;
+  int PixelOfValue(double value) const {
+    if (grid_.empty() || scale_ == 0.0) return 0;
+    const QBCoordinate& c0 = grid_.front();
+    return QBTruncToInt((value - c0.value) / scale_ + c0.pixel);
+  }
 
   // Host setters: invalid values (below 1, above kMaxLength) are ignored.
   void SetMinBarSize(int pixels);

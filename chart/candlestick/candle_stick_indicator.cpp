@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "chart/axis/coordinate_axis.h"
 #include "chart/factory/factory.h"
@@ -78,8 +79,64 @@ CQBCandleStickIndicatorData* CQBCandleStickIndicator::Candle(int64_t index) {
 void CQBCandleStickIndicator::SetOffset(int64_t offset) {
   // begin and end must both fit an int.
   const int64_t low = std::max<int64_t>(-INT_MAX, static_cast<int64_t>(candles_.size()) - INT_MAX);
-  offset_ = static_cast<int>(std::min<int64_t>(std::max(offset, low), INT_MAX));
+  const int moved = static_cast<int>(std::min<int64_t>(std::max(offset, low), INT_MAX));
+  if (moved == offset_) return;
+  offset_ = moved;
+  AllCandlesChanged();
+}
+
+void CQBCandleStickIndicator::CandlesChanged(int64_t from, int64_t to) {
+  RecordsChanged(from, to);
+  columns_.Changed(from, to);
+}
+
+void CQBCandleStickIndicator::AllCandlesChanged() {
   RecordsChanged();
+  columns_.Reset();
+}
+
+void CQBCandleStickIndicator::Positions(int64_t from, int64_t to, size_t* p, size_t* q) const {
+  const int64_t size = static_cast<int64_t>(candles_.size());
+  int64_t a = offset_ + from;
+  int64_t b = offset_ + to + 1;
+  if (a < 0) a = 0;
+  if (b > size) b = size;
+  if (b < a) b = a;
+  *p = static_cast<size_t>(a);
+  *q = static_cast<size_t>(b);
+}
+
+bool CQBCandleStickIndicator::GetBarColumn(int priceType, int from, int to, QBBarColumn& column) {
+  column = columns_.Get(priceType, from, to, GetBeginIndex(), GetEndIndex(),
+                        [this](int64_t i) -> const QBCandleStickData& { return candles_[static_cast<size_t>(offset_ + i)].data; });
+  return true;
+}
+
+bool CQBCandleStickIndicator::GetMinMax(int begin, int end, double* max, double* min) {
+  if (begin <= end && max && min && begin < GetBeginIndex()) RequestOlder(begin);
+  return MergeRange(begin, end, max, min, [this](int64_t from, int64_t to, double& high, double& low, bool& first) {
+    size_t p = 0;
+    size_t q = 0;
+    Positions(from, to, &p, &q);
+    if (p < q && first) {
+      QBMergeRange(&high, &low, candles_[p].data.high, candles_[p].data.low, true);
+      first = false;
+    }
+    for (; p < q; ++p) QBMergeRange(&high, &low, candles_[p].data.high, candles_[p].data.low, false);
+  });
+}
+
+void CQBCandleStickIndicator::UpdateCoordinates(int begin, int end) {
+  if (xAxis_ && yAxis_ && begin <= end && begin < GetBeginIndex()) RequestOlder(begin);
+  PlaceRecords(begin, end, [this](int from, int to) {
+    size_t p = 0;
+    size_t q = 0;
+    Positions(from, to, &p, &q);
+    for (; p < q; ++p) {
+      candles_[p].CQBCandleStickIndicatorData::UpdateCoordinates(xAxis_, yAxis_,
+                                                                  static_cast<int>(static_cast<int64_t>(p) - offset_));
+    }
+  });
 }
 
 IQBChartIndicatorData* CQBCandleStickIndicator::GetData(int index) {
@@ -115,7 +172,7 @@ void CQBCandleStickIndicator::RequestOlder(int index) {
 void CQBCandleStickIndicator::Clear() {
   candles_.clear();
   offset_ = 0;
-  RecordsChanged();
+  AllCandlesChanged();
 }
 
 void CQBCandleStickIndicator::MergeMinMax(double* max, double* min, int index, bool first) {
@@ -255,7 +312,10 @@ bool CQBCandleStickIndicator::AggregateCandle(int s, int e, CQBCandleStickIndica
     CQBCandleStickIndicatorData* after = Candle(static_cast<int64_t>(index) + 1);
     if (after && after != &record && IsSameTradingDay(after->data.tradingDay, d.tradingDay)) {
       const int64_t diff = static_cast<int64_t>(after->data.lastVolume) - d.lastVolume;
-      if (diff >= 0) after->data.volume = static_cast<int32_t>(diff);
+      if (diff >= 0 && after->data.volume != static_cast<int32_t>(diff)) {
+        after->data.volume = static_cast<int32_t>(diff);
+        CandlesChanged(static_cast<int64_t>(index) + 1, static_cast<int64_t>(index) + 1);
+      }
     }
   }
   return true;
@@ -263,10 +323,14 @@ bool CQBCandleStickIndicator::AggregateCandle(int s, int e, CQBCandleStickIndica
 
 bool CQBCandleStickIndicator::RebuildInPlace(int64_t index) {
   CQBCandleStickIndicatorData* candle = Candle(index);
+  if (!candle) return false;
+  const QBCandleStickData before = candle->data;
   int s = 0;
   int e = 0;
-  return candle && FindCandleRange(candle->data.firstUnitIndex, &s, &e) &&
-         AggregateCandle(s, e, *candle, static_cast<int>(index));
+  const bool rebuilt = FindCandleRange(candle->data.firstUnitIndex, &s, &e) &&
+                       AggregateCandle(s, e, *candle, static_cast<int>(index));
+  if (std::memcmp(&before, &candle->data, sizeof before) != 0) CandlesChanged(index, index);
+  return rebuilt;
 }
 
 bool CQBCandleStickIndicator::RebuildCandles(int first, int count, int* a, int* b) {
@@ -277,7 +341,6 @@ bool CQBCandleStickIndicator::RebuildCandles(int first, int count, int* a, int* 
   *a = GetEndIndex();
   *b = GetBeginIndex();
   if (!series_) return false;
-  RecordsChanged();
 
   const bool had = !candles_.empty();
   int s = 0;
@@ -294,6 +357,7 @@ bool CQBCandleStickIndicator::RebuildCandles(int first, int count, int* a, int* 
     if (!FindCandleRange(u, &s, &e) || !AggregateCandle(s, e, candle, 0)) return false;
     offset_ = 0;
     candles_.push_back(candle);
+    AllCandlesChanged();
   }
 
   // Append. Each range holds its own bar u, so u advances every round; ranges
@@ -313,6 +377,7 @@ bool CQBCandleStickIndicator::RebuildCandles(int first, int count, int* a, int* 
     if (!AggregateCandle(static_cast<int>(u), e, candle, GetEndIndex())) break;
     candles_.push_back(candle);
     *b = GetEndIndex();
+    CandlesChanged(*b - 1, *b - 1);
     u = e;
   }
 
@@ -330,6 +395,7 @@ bool CQBCandleStickIndicator::RebuildCandles(int first, int count, int* a, int* 
     candles_.push_front(candle);
     ++offset_;
     *a = GetBeginIndex();
+    CandlesChanged(*a, *a);
     prepended = true;
   }
 

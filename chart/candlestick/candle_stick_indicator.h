@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <deque>
 
+#include "chart/candlestick/candle_columns.h"
 #include "chart/candlestick/candle_stick_indicator_data.h"
 #include "chart/factory/factory_candle_stick.h"
 #include "chart/indicator/bar_source.h"
@@ -40,12 +41,17 @@ class CQBCandleStickIndicator : public IQBFactoryCandleStick, public IQBBarSourc
   int GetCount() override { return static_cast<int>(candles_.size()); }
   // Candles are built by RebuildCandles only.
   void Calculate(int, int) override {}
+  // Both read the index the range starts at first, as reading each index
+  // would: before the first candle that read may ask for older history.
+  bool GetMinMax(int begin, int end, double* max, double* min) override;
+  void UpdateCoordinates(int begin, int end) override;
   void MergeMinMax(double* max, double* min, int index, bool first) override;
 
   // IQBBarSource: the candles as the bars of the factory's indicators.
   const QBCandleStickData* GetBar(int index) override;
   int GetBarBeginIndex() override { return GetBeginIndex(); }
   int GetBarEndIndex() override { return GetEndIndex(); }
+  bool GetBarColumn(int priceType, int from, int to, QBBarColumn& column) override;
 
   // Set by the factory at creation and on every period or unit change; the
   // older-history mark is reset.
@@ -86,6 +92,12 @@ class CQBCandleStickIndicator : public IQBFactoryCandleStick, public IQBBarSourc
   int64_t PlaceInCandle(Belongs rule, const QBUnitBar& own) const;
   bool RebuildInPlace(int64_t index);
   CQBCandleStickIndicatorData* Candle(int64_t index);
+  // Every change of the candles' values or indexes is reported here, to the
+  // placement and range bookkeeping and to the columns.
+  void CandlesChanged(int64_t from, int64_t to);
+  void AllCandlesChanged();
+  // The stored positions of the candle indexes [from, to]: [*p, *q).
+  void Positions(int64_t from, int64_t to, size_t* p, size_t* q) const;
   void SetOffset(int64_t offset);
   void RequestOlder(int index);
 
@@ -95,5 +107,6 @@ class CQBCandleStickIndicator : public IQBFactoryCandleStick, public IQBBarSourc
   int unit_ = 1;
   int offset_ = 0;
   std::deque<CQBCandleStickIndicatorData> candles_;
+  CQBCandleColumns columns_;
   int olderMark_ = 0;
 };

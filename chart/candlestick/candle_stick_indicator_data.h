@@ -4,14 +4,27 @@
 
 #include "chart/indicator/candle_stick_data.h"
 #include "chart/indicator/chart_indicator_data.h"
+#include "chart/indicator/placement.h"
+#include "chart/indicators/bar_rectangle.h"
 
 class CQBCandleStickIndicatorData : public IQBChartIndicatorData {
  public:
   CQBCandleStickIndicatorData() : data() {}
 
   // High and low at the index's x; body of 2/3 of the bar size, at least 1.
-  void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis,
-                         int index) override;
+  void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis, int index) override {
+    int x = 0;
+    if (!QBPlaceX(xAxis, index, &x)) return;
+    data.highX = x;
+    data.lowX = x;
+    data.highY = QBPlaceY(yAxis, data.high);
+    data.lowY = QBPlaceY(yAxis, data.low);
+    const QBBarRectangle body = QBPlaceBarRectangle(xAxis, yAxis, x, data.open, data.close);
+    data.left = body.left;
+    data.top = body.top;
+    data.width = body.width;
+    data.height = body.height;
+  }
   const void* GetPublicData() const override { return &data; }
 
   QBCandleStickData data;

@@ -53,31 +53,20 @@ void IQBChartIndicator::Update(int begin, int end) {
 
 bool IQBChartIndicator::GetMinMax(int begin, int end, double* max, double* min) {
   Calculate(begin, end);
-  if (begin > end || !max || !min) return false;
-  // Reads before the first record may ask the host for history: those are
-  // never skipped.
-  const bool repeatable = reportsChanges_ && begin >= GetBeginIndex();
-  if (repeatable && range_.valid && range_.begin == begin && range_.end == end) {
-    if (!range_.found) return false;
-    *max = range_.max;
-    *min = range_.min;
-    return true;
+  return MergeRange(begin, end, max, min, [this](int64_t from, int64_t to, double& high, double& low, bool& first) {
+    MergeEachRecord(from, to, high, low, first);
+  });
+}
+
+void IQBChartIndicator::MergeEachRecord(int64_t from, int64_t to, double& max, double& min, bool& first) {
+  for (int64_t i = from; i <= to; ++i) {
+    if (!GetData(static_cast<int>(i))) continue;
+    if (first) {
+      MergeMinMax(&max, &min, static_cast<int>(i), true);
+      first = false;
+    }
+    MergeMinMax(&max, &min, static_cast<int>(i), false);
   }
-  range_ = Range();
-  range_.valid = repeatable;
-  range_.begin = begin;
-  range_.end = end;
-  int64_t first = begin;
-  while (first <= end && !GetData(static_cast<int>(first))) ++first;
-  if (first > end) return false;
-  MergeMinMax(max, min, static_cast<int>(first), true);
-  for (int64_t i = first; i <= end; ++i) {
-    if (GetData(static_cast<int>(i))) MergeMinMax(max, min, static_cast<int>(i), false);
-  }
-  range_.found = true;
-  range_.max = *max;
-  range_.min = *min;
-  return true;
 }
 
 CQBCoordinateAxis* IQBChartIndicator::GetXAxis() { return xAxis_; }
@@ -97,23 +86,30 @@ bool IQBChartIndicator::GetSourceValue(int, double&) { return false; }
 void IQBChartIndicator::OnIndicatorRemoved(IQBChartIndicator*) {}
 
 void IQBChartIndicator::UpdateCoordinates(int begin, int end) {
-  if (!xAxis_ || !yAxis_ || begin > end) return;
-  Placement now;
-  now.valid = reportsChanges_ && begin >= GetBeginIndex();  // see GetMinMax
-  now.x = xAxis_;
-  now.y = yAxis_;
-  now.xGeometry = xAxis_->GetGeometry();
-  now.yGeometry = yAxis_->GetGeometry();
-  now.begin = begin;
-  now.end = end;
-  if (now.valid && placed_.valid && placed_.x == now.x && placed_.y == now.y && placed_.xGeometry == now.xGeometry &&
-      placed_.yGeometry == now.yGeometry && placed_.begin == begin && placed_.end == end) {
-    return;
-  }
-  placed_ = now;
-  for (int64_t i = begin; i <= end; ++i) {
-    if (IQBChartIndicatorData* record = GetData(static_cast<int>(i))) {
-      record->UpdateCoordinates(xAxis_, yAxis_, static_cast<int>(i));
+  PlaceRecords(begin, end, [this](int from, int to) {
+    for (int64_t i = from; i <= to; ++i) {
+      if (IQBChartIndicatorData* record = GetData(static_cast<int>(i))) {
+        record->UpdateCoordinates(xAxis_, yAxis_, static_cast<int>(i));
+      }
     }
-  }
+  });
 }
+
+void IQBChartIndicator::RecordsChanged() {
+  placed_.valid = false;
+  range_.valid = false;
+}
+
+void IQBChartIndicator::RecordsChanged(int64_t from, int64_t to) {
+  if (from > to) return;
+  if (from < placed_.changedFrom) placed_.changedFrom = from;
+  if (to > placed_.changedTo) placed_.changedTo = to;
+  if (from < range_.stable) range_.valid = false;
+}
+
+bool IQBChartIndicator::SamePlacement(const Placement& now) const {
+  return placed_.valid && placed_.x == now.x && placed_.y == now.y && placed_.xGeometry == now.xGeometry &&
+         placed_.yGeometry == now.yGeometry && placed_.begin == now.begin && placed_.end == now.end;
+}
+
+uint64_t QBAxisGeometry(const CQBCoordinateAxis* axis) { return axis ? axis->GetGeometry() : 0; }

@@ -3,9 +3,25 @@
 // index is computed from the record of the index before (exponential
 // averages, MACD, KDJ, on-balance volume). A run goes on to the newest
 // candle and stores nothing when it fails anywhere.
+//
+// How a recursive indicator computes (what a class supplies):
+// - CalculateAt(i, previous, out): the data of one index from the data of
+//   the index before (null when there is none); false when it cannot.
+// - CalculateRun(first, count, previous, out): the same for the consecutive
+//   indexes first .. first + count - 1 into out[0 ..] (zeroed structs), each
+//   from the one before it and out[0] from `previous`; stops at the first
+//   that fails and returns how many it computed. The template calls it for
+//   every run, after reading the bar at `first` itself (the read that may
+//   ask the host for older history); the indexes of a run all have candles.
+//   The default calls CalculateAt for each; a class overrides it with a loop
+//   over plain arrays (Prices(from, to), Column(priceType, from, to), DataAt
+//   of its building blocks), giving the bits CalculateAt gives.
+// - GetLookback(i), Prepare(begin, end): as for window indicators
+//   (common_increment_indicator.h).
 
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "chart/indicator/common_indicator.h"
@@ -36,23 +52,16 @@ class CQBCommonAccumulationIndicator : public CQBCommonIndicator<DataClass, Data
     }
     if (start < -INT_MAX) start = -INT_MAX;
 
-    std::vector<Data> run;
-    run.reserve(1000);
-    for (int64_t i = start; i <= INT_MAX - 1 && this->Bar(static_cast<int>(i)); ++i) {
-      const Data* previous = nullptr;
-      if (!run.empty()) {
-        previous = &run.back();
-      } else if (DataClass* stored = this->Record(i - 1)) {
-        previous = &stored->data;
-      }
-      Data out = Data();
-      if (!CalculateAt(static_cast<int>(i), previous, out)) return;
-      run.push_back(out);
-    }
-    if (run.empty()) return;
-    this->RecordsChanged();
+    // The run goes on while there are candles; they have no gaps.
+    if (start > INT_MAX - 1 || !this->Bar(static_cast<int>(start))) return;
+    const int64_t barEnd = this->BarEnd();
+    const int64_t count = (barEnd < INT_MAX ? barEnd : INT_MAX) - start;
+    if (count < 1) return;
+    const Data* previous = nullptr;
+    if (const DataClass* stored = this->Record(start - 1)) previous = &stored->data;
+    std::vector<Data> run(static_cast<size_t>(count), Data());
+    if (CalculateRun(static_cast<int>(start), static_cast<int>(count), previous, run.data()) < count) return;
 
-    const int64_t count = static_cast<int64_t>(run.size());
     if (has && (start > end || start + count < begin)) {
       // The run would leave a gap beside the stored records: it replaces them.
       records.clear();
@@ -62,22 +71,34 @@ class CQBCommonAccumulationIndicator : public CQBCommonIndicator<DataClass, Data
       this->offset_ = static_cast<int>(-start);
       records.reserve(run.size());
       for (const Data& d : run) records.emplace_back(d);
+      this->RecordsChanged();
       return;
     }
     std::vector<DataClass> older;
+    int64_t changedFrom = INT64_MAX;
+    int64_t changedTo = INT64_MIN;
     for (int64_t k = 0; k < count; ++k) {
       const int64_t index = start + k;
+      const Data& d = run[static_cast<size_t>(k)];
       if (index < begin) {
-        older.emplace_back(run[static_cast<size_t>(k)]);
+        older.emplace_back(d);
       } else if (index < end) {
-        this->Record(index)->SetData(run[static_cast<size_t>(k)]);
+        DataClass* record = this->Record(index);
+        const Data before = record->data;
+        record->SetData(d);
+        if (std::memcmp(&before, &record->data, sizeof before) == 0) continue;
+        if (index < changedFrom) changedFrom = index;
+        changedTo = index;
       } else {
-        records.emplace_back(run[static_cast<size_t>(k)]);
+        records.emplace_back(d);
       }
     }
+    this->RecordsChanged(changedFrom, changedTo);
+    this->RecordsChanged(end, this->GetEndIndex() - 1);
     if (!older.empty()) {
       records.insert(records.begin(), older.begin(), older.end());
       this->offset_ += static_cast<int>(older.size());
+      this->RecordsChanged(this->GetBeginIndex(), begin - 1);
     }
   }
 
@@ -88,4 +109,13 @@ class CQBCommonAccumulationIndicator : public CQBCommonIndicator<DataClass, Data
   virtual bool IsUnchanged(int index, const Data& data) { return false; }  // 19
   virtual bool Prepare(int begin, int end) { return true; }                // 20
   virtual int GetLookback(int index) { return 0; }                         // 21
+  // CalculateAt of first, first + 1, ..., each from the one before (out[0]
+  // from previous), up to count of them; stops at the first that fails.
+  // Returns how many.
+  virtual int CalculateRun(int first, int count, const Data* previous, Data* out) {
+    for (int k = 0; k < count; ++k) {
+      if (!CalculateAt(first + k, k == 0 ? previous : &out[k - 1], out[k])) return k;
+    }
+    return count;
+  }
 };

@@ -4,7 +4,43 @@
 // oscillators, bands). The template keeps the stored run contiguous, extends
 // it at either end and recomputes only its first and last record, never the
 // middle.
+//
+// How a window indicator computes (what a class supplies):
+// - CalculateAt(i, out): the data of one index from its window, reading bars
+//   through Bar(k) (null when there is none); false when the index has no
+//   value. This is the rule, and the template uses it for the first index of
+//   every pass, for the stored first and last records it refreshes and for
+//   the records it adds in front. The first index's reads are the ones that
+//   may ask the host for older history (a read just before the first candle).
+// - CalculateRun(first, count, out): the same data for the consecutive
+//   indexes first .. first + count - 1 into out[0 ..] (zeroed structs),
+//   stopping at the first index without a value; returns how many it
+//   computed. The template extends the records to the right with it, always
+//   after CalculateAt of an index before `first` in the same pass, so a run
+//   never needs to read before the candles. The default calls CalculateAt for
+//   each index; a class overrides it with a loop over plain arrays:
+//   Prices(from, to) and Column(priceType, from, to) give the candles'
+//   values of an index range as one array (QBBarColumn), the
+//   building blocks' records are read with DataAt(index), and the window
+//   blocks give their inputs as arrays (window_indicator.h). Its values must
+//   be the bits CalculateAt gives: the same formula, the same order of
+//   additions.
+// - GetLookback(i): how many indexes after i the first computable one lies
+//   when computing starts at i (a function of the parameters and of which
+//   bars exist; 0 is always sound, the template skips what fails).
+// - Prepare(begin, end): calculates the building blocks first (their
+//   Calculate over the range the indicator needs) and says whether they hold
+//   records.
+// - Records: a record class places itself (UpdateCoordinates, defined in its
+//   header so that placing the visible records is one loop) and, when its
+//   value range is one rule for all its indicators, says it in MergeMinMax
+//   (common_indicator.h). A class that writes stored records itself, outside
+//   Calculate's own storing (a back-fill of an earlier record), reports them
+//   with RecordsChanged(index, index), or their pixels and the value range
+//   are not worked out again.
+// moving_average_indicator.cpp and sum_indicator.cpp show the pattern.
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -71,11 +107,7 @@ class CQBCommonIncrementIndicator : public CQBCommonIndicator<DataClass, Data> {
       records.emplace_back(computed);
       next = first + 1;
     }
-    for (int64_t i = next; i <= last; ++i) {
-      Data d = Data();
-      if (!CalculateAt(static_cast<int>(i), d)) break;
-      records.emplace_back(d);
-    }
+    Append(next, last);
 
     // Older records go in as one block in front.
     std::vector<DataClass> older;
@@ -96,8 +128,38 @@ class CQBCommonIncrementIndicator : public CQBCommonIndicator<DataClass, Data> {
   virtual bool Prepare(int begin, int end) { return true; }  // 19
   // How far after the index the first computable index lies.
   virtual int GetLookback(int index) { return 0; }  // 20
+  // CalculateAt of first, first + 1, ... into out[0], out[1], ... (zeroed),
+  // up to count of them; stops at the first that fails. Returns how many.
+  virtual int CalculateRun(int first, int count, Data* out) {
+    for (int k = 0; k < count; ++k) {
+      if (!CalculateAt(first + k, out[k])) return k;
+    }
+    return count;
+  }
 
  private:
+  // Runs are computed in slices, so that the scratch stays small however far
+  // a range reaches.
+  static constexpr int kSlice = 4096;
+
+  // Appends the records of from, from + 1, ... up to last, until one fails.
+  void Append(int64_t from, int64_t last) {
+    std::vector<Data> run;
+    while (from <= last) {
+      const int count = static_cast<int>(last - from + 1 < kSlice ? last - from + 1 : kSlice);
+      run.assign(static_cast<size_t>(count), Data());
+      const int done = CalculateRun(static_cast<int>(from), count, run.data());
+      auto& records = this->records_;
+      // Growth stays geometric: a live record appends one at a time.
+      if (records.capacity() < records.size() + static_cast<size_t>(done)) {
+        records.reserve(std::max(records.size() + static_cast<size_t>(done), 2 * records.capacity()));
+      }
+      for (int k = 0; k < done; ++k) this->records_.emplace_back(run[static_cast<size_t>(k)]);
+      if (done < count) return;
+      from += count;
+    }
+  }
+
   void Recompute(int64_t index) {
     DataClass* record = this->Record(index);
     if (!record) return;
@@ -105,6 +167,6 @@ class CQBCommonIncrementIndicator : public CQBCommonIndicator<DataClass, Data> {
     if (!CalculateAt(static_cast<int>(index), d)) return;
     const Data before = record->data;
     record->SetData(d);
-    if (std::memcmp(&before, &record->data, sizeof before) != 0) this->RecordsChanged();
+    if (std::memcmp(&before, &record->data, sizeof before) != 0) this->RecordsChanged(index, index);
   }
 };

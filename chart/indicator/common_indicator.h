@@ -2,13 +2,33 @@
 // Storage shared by the two indicator templates: the index offset, the
 // records by value in index order, the price type and the bar source.
 // record(i) is records_[offset + i]; begin = -offset, end = size - offset.
+//
+// Placing records and measuring their value range are loops over this
+// vector. The records are of exactly DataClass, so its placement is called
+// without a virtual dispatch; a record class that has
+//   void MergeMinMax(double* max, double* min, bool first) const
+// gives the indicator's value range the same way (the indicator must then
+// not override MergeMinMax with another rule). Without it the indicator's
+// MergeMinMax is called for each record.
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "chart/indicator/bar_column.h"
 #include "chart/indicator/bar_source.h"
 #include "chart/indicator/chart_indicator.h"
 #include "chart/indicator/price_type.h"
+
+template <class Record, class = void>
+struct QBRecordHasRange : std::false_type {};
+template <class Record>
+struct QBRecordHasRange<Record, std::void_t<decltype(std::declval<const Record&>().MergeMinMax(
+                                    static_cast<double*>(nullptr), static_cast<double*>(nullptr), true))>>
+    : std::true_type {};
 
 template <class DataClass, class Data>
 class CQBCommonIndicator : public IQBChartIndicator {
@@ -25,6 +45,13 @@ class CQBCommonIndicator : public IQBChartIndicator {
   IQBChartIndicatorData* GetData(int index) override { return Record(index); }
   int GetBeginIndex() override { return -offset_; }
   int GetEndIndex() override { return static_cast<int>(records_.size()) - offset_; }
+  bool GetMinMax(int begin, int end, double* max, double* min) override {
+    this->Calculate(begin, end);
+    return this->MergeRange(begin, end, max, min,
+                            [this](int64_t from, int64_t to, double& high, double& low, bool& first) {
+                              MergeStored(from, to, high, low, first);
+                            });
+  }
   void Clear() override {
     records_.clear();
     offset_ = 0;
@@ -32,10 +59,27 @@ class CQBCommonIndicator : public IQBChartIndicator {
   }
   QBAxisAlignment GetAxisAlignment() override { return ALIGN_HALF; }
   int GetCount() override { return static_cast<int>(records_.size()); }
+  // The record's own rule when its class has one (see above); a class whose
+  // record has none overrides this.
+  void MergeMinMax(double* max, double* min, int index, bool first) override {
+    if constexpr (QBRecordHasRange<DataClass>::value) {
+      if (const DataClass* record = Record(index)) record->MergeMinMax(max, min, first);
+    }
+  }
+  void UpdateCoordinates(int begin, int end) override {
+    this->PlaceRecords(begin, end, [this](int from, int to) { PlaceStored(from, to); });
+  }
 
   double GetPriceByType(const QBCandleStickData& bar) const { return QBGetPriceByType(bar, priceType_); }
   int GetPriceType() const { return priceType_; }
   IQBBarSource* GetBarSource() const { return barSource_; }
+  // The data of the record at an index, or null: how an owner reads the
+  // building blocks it holds.
+  const Data* DataAt(int64_t index) const {
+    const int64_t position = offset_ + index;
+    if (position < 0 || position >= static_cast<int64_t>(records_.size())) return nullptr;
+    return &records_[static_cast<size_t>(position)].data;
+  }
 
  protected:
   DataClass* Record(int64_t index) {
@@ -47,25 +91,123 @@ class CQBCommonIndicator : public IQBChartIndicator {
   int BarBegin() const { return barSource_ ? barSource_->GetBarBeginIndex() : 0; }
   int BarEnd() const { return barSource_ ? barSource_->GetBarEndIndex() : 0; }
 
+  // The values of a price type of the candles [from, to] as one array
+  // (Prices: of this indicator's price type), holding at least those
+  // candles that exist, valid during the calculation. Empty (values null)
+  // when none of them exists, or when the bar source has gaps: compute index
+  // by index then.
+  QBBarColumn Column(int priceType, int64_t from, int64_t to) {
+    QBBarColumn column;
+    if (from < INT_MIN) from = INT_MIN;
+    if (to > INT_MAX) to = INT_MAX;
+    if (!barSource_ || from > to) return column;
+    if (barSource_->GetBarColumn(priceType, static_cast<int>(from), static_cast<int>(to), column)) return column;
+    const int64_t begin = std::max<int64_t>(from, BarBegin());
+    const int64_t end = std::min<int64_t>(to + 1, BarEnd());
+    std::vector<double>& copy = copies_[QBColumnOfPriceType(priceType)];
+    copy.clear();
+    for (int64_t i = begin; i < end; ++i) {
+      const QBCandleStickData* bar = barSource_->GetBar(static_cast<int>(i));
+      if (!bar) return QBBarColumn();
+      copy.push_back(QBGetPriceByType(*bar, priceType));
+    }
+    if (copy.empty()) return column;
+    column.values = copy.data();
+    column.begin = static_cast<int>(begin);
+    column.end = static_cast<int>(end);
+    return column;
+  }
+  QBBarColumn Prices(int64_t from, int64_t to) { return Column(priceType_, from, to); }
+  // A class whose GetData hides some stored records (answers null for them)
+  // declares it in its constructor: placing and measuring then go through
+  // GetData index by index.
+  void HidesSomeRecords() { hidesRecords_ = true; }
+
   // Tells the base when a calculation added records or moved the origin.
   class ShapeWatch {
    public:
     explicit ShapeWatch(CQBCommonIndicator& owner)
-        : owner_(owner), size_(owner.records_.size()), offset_(owner.offset_) {}
+        : owner_(owner), begin_(owner.GetBeginIndex()), end_(owner.GetEndIndex()), offset_(owner.offset_),
+          size_(owner.records_.size()) {}
     ~ShapeWatch() {
-      if (owner_.records_.size() != size_ || owner_.offset_ != offset_) owner_.RecordsChanged();
+      if (owner_.records_.size() == size_ && owner_.offset_ == offset_) return;
+      const int64_t begin = owner_.GetBeginIndex();
+      const int64_t end = owner_.GetEndIndex();
+      if (size_ == 0 || begin > begin_ || end < end_) {
+        owner_.RecordsChanged();  // renumbered
+        return;
+      }
+      owner_.RecordsChanged(begin, begin_ - 1);
+      owner_.RecordsChanged(end_, end - 1);
     }
     ShapeWatch(const ShapeWatch&) = delete;
     ShapeWatch& operator=(const ShapeWatch&) = delete;
 
    private:
     CQBCommonIndicator& owner_;
-    size_t size_;
+    int64_t begin_;
+    int64_t end_;
     int offset_;
+    size_t size_;
   };
 
   int offset_ = 0;
   std::vector<DataClass> records_;
   int priceType_;
   IQBBarSource* barSource_;
+
+ private:
+  // The stored positions of the indexes [from, to]: [*p, *q).
+  void Positions(int64_t from, int64_t to, size_t* p, size_t* q) const {
+    const int64_t size = static_cast<int64_t>(records_.size());
+    int64_t a = offset_ + from;
+    int64_t b = offset_ + to + 1;
+    if (a < 0) a = 0;
+    if (b > size) b = size;
+    if (b < a) b = a;
+    *p = static_cast<size_t>(a);
+    *q = static_cast<size_t>(b);
+  }
+  void PlaceStored(int from, int to) {
+    size_t p = 0;
+    size_t q = 0;
+    Positions(from, to, &p, &q);
+    const CQBCoordinateAxis* x = this->xAxis_;
+    const CQBCoordinateAxis* y = this->yAxis_;
+    if (hidesRecords_) {
+      for (; p < q; ++p) {
+        const int index = static_cast<int>(static_cast<int64_t>(p) - offset_);
+        if (IQBChartIndicatorData* record = this->GetData(index)) record->UpdateCoordinates(x, y, index);
+      }
+      return;
+    }
+    for (; p < q; ++p) {
+      // Stored by value: the record is a DataClass, not a class derived from it.
+      records_[p].DataClass::UpdateCoordinates(x, y, static_cast<int>(static_cast<int64_t>(p) - offset_));
+    }
+  }
+  void MergeStored(int64_t from, int64_t to, double& max, double& min, bool& first) {
+    if constexpr (QBRecordHasRange<DataClass>::value) {
+      if (hidesRecords_) return MergeEach(from, to, max, min, first);
+      size_t p = 0;
+      size_t q = 0;
+      Positions(from, to, &p, &q);
+      if (p < q && first) {
+        records_[p].MergeMinMax(&max, &min, true);
+        first = false;
+      }
+      for (; p < q; ++p) records_[p].MergeMinMax(&max, &min, false);
+    } else {
+      MergeEach(from, to, max, min, first);
+    }
+  }
+  // Only stored indexes have records.
+  void MergeEach(int64_t from, int64_t to, double& max, double& min, bool& first) {
+    const int64_t begin = -static_cast<int64_t>(offset_);
+    const int64_t end = begin + static_cast<int64_t>(records_.size());
+    this->MergeEachRecord(from > begin ? from : begin, to < end - 1 ? to : end - 1, max, min, first);
+  }
+
+  std::vector<double> copies_[kQBColumnCount];
+  bool hidesRecords_ = false;
 };

@@ -8,6 +8,7 @@ class CQBAverageDeviationIndicator : public CQBDeviationIndicator {
  public:
   using CQBDeviationIndicator::CQBDeviationIndicator;
   bool CalculateAt(int index, QBAverageDeviationData& out) override;
+  int CalculateRun(int first, int count, QBAverageDeviationData* out) override;
   // The indicator and its moving average read the same new input.
   void SetSource(QBSourceFunction source);
 };

@@ -3,9 +3,12 @@
 // thirds of the X axis's bar size wide (at least one pixel) and centred on x.
 // Candle bodies, volume bars and the MACD histogram use it.
 
+#include <algorithm>
 #include <cstdint>
 
-class CQBCoordinateAxis;
+#include "chart/axis/coordinate_axis.h"
+#include "chart/axis/pixel_math.h"
+#include "chart/indicator/placement.h"
 
 struct QBBarRectangle {
   int32_t left;
@@ -15,5 +18,17 @@ struct QBBarRectangle {
 };
 
 // The X axis must have points (x was placed on it).
-QBBarRectangle QBPlaceBarRectangle(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis,
-                                   int x, double from, double to);
+inline QBBarRectangle QBPlaceBarRectangle(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis, int x,
+                                          double from, double to) {
+  QBBarRectangle r;
+  const int barSize = xAxis ? xAxis->GetBarSize() : 0;
+  r.width = std::max(QBTruncToInt(barSize * 2.0 / 3.0), 1);
+  r.left = QBClampToInt(static_cast<int64_t>(x) - r.width / 2);
+  // Pixels grow with the value and truncation keeps the order, so the lower
+  // value's pixel is the smaller one.
+  const int64_t a = QBPlaceY(yAxis, from);
+  const int64_t b = QBPlaceY(yAxis, to);
+  r.top = static_cast<int32_t>(std::min(a, b));
+  r.height = QBClampToInt(a > b ? a - b : b - a);
+  return r;
+}

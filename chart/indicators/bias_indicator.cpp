@@ -14,7 +14,9 @@ void QBBiasKernel(const double* x, int64_t from, int64_t to, int n, double* out)
 CQBBiasIndicator::CQBBiasIndicator(CQBFactory* factory, IQBBarSource* bars, CQBCoordinateAxis* xAxis,
                                    CQBCoordinateAxis* yAxis, int n, int priceType)
     : CQBCommonIncrementIndicator(factory, bars, xAxis, yAxis, priceType),
-      movingAverage_(factory, bars, nullptr, nullptr, n, priceType, nullptr, nullptr) {}
+      movingAverage_(factory, bars, nullptr, nullptr, n, priceType, nullptr, nullptr) {
+  HidesSomeRecords();  // GetData below
+}
 
 IQBChartIndicatorData* CQBBiasIndicator::GetData(int index) {
   CQBBiasIndicatorData* record = Record(index);

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "chart/indicator/common_indicator_data.h"
+#include "chart/indicator/placement.h"
+#include "chart/indicators/value_range.h"
 
 struct QBCountData {
   int32_t count;
@@ -18,7 +20,15 @@ class CQBCountIndicatorData : public CQBCommonIndicatorData<QBCountData> {
  public:
   using CQBCommonIndicatorData<QBCountData>::CQBCommonIndicatorData;
 
-  void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis,
-                         int index) override;
+  void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis, int index) override {
+    int x = 0;
+    if (!QBPlaceX(xAxis, index, &x)) return;
+    data.x = x;
+    data.y = QBPlaceY(yAxis, static_cast<double>(data.count));
+  }
   void SetData(const QBCountData& computed) override { data.count = computed.count; }
+  void MergeMinMax(double* max, double* min, bool first) const {
+    const double v = static_cast<double>(data.count);
+    QBMergeRange(max, min, v, v, first);
+  }
 };

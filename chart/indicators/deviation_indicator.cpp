@@ -17,6 +17,7 @@ void CQBDeviationIndicator::Clear() {
 
 bool CQBDeviationIndicator::GetSourceValue(int index, double& value) { return SourceOrBarValue(index, value); }
 
-void CQBDeviationIndicator::MergeMinMax(double* max, double* min, int index, bool first) {
-  if (const CQBSingleValueIndicatorData* record = Record(index)) record->MergeMinMax(max, min, first);
+void CQBDeviationIndicator::SetSourceRun(QBSourceRunFunction run) {
+  movingAverage_.SetSourceRun(run);
+  CQBWindowIndicator::SetSourceRun(std::move(run));
 }

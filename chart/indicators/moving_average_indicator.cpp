@@ -1,5 +1,7 @@
 #include "chart/indicators/moving_average_indicator.h"
 
+#include "chart/indicators/window_sums.h"
+
 CQBMovingAverageIndicator::CQBMovingAverageIndicator(CQBFactory* factory, IQBBarSource* bars,
                                                      CQBCoordinateAxis* xAxis, CQBCoordinateAxis* yAxis,
                                                      int n, int priceType, IQBChartIndicator* source,
@@ -27,6 +29,22 @@ bool CQBMovingAverageIndicator::CalculateAt(int index, QBMovingAverageData& out)
   }
   out.value = sum / n_;
   return true;
+}
+
+int CQBMovingAverageIndicator::CalculateRun(int first, int count, QBMovingAverageData* out) {
+  if (n_ < 1) return 0;
+  const int64_t lo = WindowStart(first);
+  const int64_t hi = static_cast<int64_t>(first) + count - 1;
+  const QBInputRun in =
+      source_ ? CopyInputs(lo, hi, [this](int k, double& v) { return GetInputValue(k, v); }) : Inputs(lo, hi);
+  if (!in.values) return CQBWindowIndicator::CalculateRun(first, count, out);
+  const int64_t rows = CompleteWindows(in, first, count);
+  if (rows < 1) return 0;
+  const double* x = in.values + (lo - in.base);
+  const int n = n_;
+  QBWindowSums(n, rows, [x](int64_t, int64_t p) { return x[p]; },
+               [out, n](int64_t r, double sum) { out[r].value = sum / n; });
+  return static_cast<int>(rows);
 }
 
 bool CQBMovingAverageIndicator::Prepare(int begin, int end) {
@@ -59,8 +77,4 @@ int CQBMovingAverageIndicator::GetLookback(int index) {
 
 void CQBMovingAverageIndicator::OnIndicatorRemoved(IQBChartIndicator* indicator) {
   if (indicator && indicator == source_) source_ = nullptr;
-}
-
-void CQBMovingAverageIndicator::MergeMinMax(double* max, double* min, int index, bool first) {
-  if (const CQBMovingAverageIndicatorData* record = Record(index)) record->MergeMinMax(max, min, first);
 }

@@ -15,12 +15,12 @@ class CQBMovingAverageIndicator
                             IQBChartIndicator* source, QBSourceFunction sourceFunction);
 
   bool CalculateAt(int index, QBMovingAverageData& out) override;
+  int CalculateRun(int first, int count, QBMovingAverageData* out) override;
   // Updates the source indicator first; false when it then holds no records.
   bool Prepare(int begin, int end) override;
   // (n - 1) minus the bars among the n - 1 indexes before.
   int GetLookback(int index) override;
   void OnIndicatorRemoved(IQBChartIndicator* indicator) override;
-  void MergeMinMax(double* max, double* min, int index, bool first) override;
 
   // The input at an index.
   bool GetInputValue(int index, double& value);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "chart/indicator/common_indicator_data.h"
+#include "chart/indicator/placement.h"
 #include "chart/indicators/value_range.h"
 
 struct QBSingleValueData {
@@ -38,8 +39,12 @@ class CQBSingleValueIndicatorData : public CQBCommonIndicatorData<QBSingleValueD
  public:
   using CQBCommonIndicatorData<QBSingleValueData>::CQBCommonIndicatorData;
 
-  void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis,
-                         int index) override;
+  void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis, int index) override {
+    int x = 0;
+    if (!QBPlaceX(xAxis, index, &x)) return;
+    data.x = x;
+    data.y = QBPlaceY(yAxis, data.value);
+  }
   void SetData(const QBSingleValueData& computed) override { data.value = computed.value; }
   void MergeMinMax(double* max, double* min, bool first) const {
     QBMergeRange(max, min, data.value, data.value, first);

@@ -9,4 +9,5 @@ class CQBStandardDeviationIndicator : public CQBDeviationIndicator {
  public:
   using CQBDeviationIndicator::CQBDeviationIndicator;
   bool CalculateAt(int index, QBStandardDeviationData& out) override;
+  int CalculateRun(int first, int count, QBStandardDeviationData* out) override;
 };

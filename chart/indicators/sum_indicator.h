@@ -12,10 +12,10 @@ class CQBSumIndicator : public CQBWindowIndicator<CQBSumIndicatorData, QBSumData
   CQBSumIndicator(CQBFactory* factory, IQBBarSource* bars, int n, int priceType, QBSourceFunction source);
 
   bool CalculateAt(int index, QBSumData& out) override;
+  int CalculateRun(int first, int count, QBSumData* out) override;
   // Records whose window reached the first bar go when older bars arrive.
   bool Prepare(int begin, int end) override;
   bool GetSourceValue(int index, double& value) override;
-  void MergeMinMax(double* max, double* min, int index, bool first) override;
   // Bound by the owner before its first calculation.
   void SetSourceFunction(QBSourceFunction source) { sourceFunction_ = std::move(source); }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "chart/indicator/common_indicator_data.h"
+#include "chart/indicator/placement.h"
+#include "chart/indicators/bar_rectangle.h"
 
 struct QBVolumeData {
   int32_t volume;
@@ -22,7 +24,26 @@ class CQBVolumeIndicatorData : public CQBCommonIndicatorData<QBVolumeData> {
   using CQBCommonIndicatorData<QBVolumeData>::CQBCommonIndicatorData;
 
   // The bar rectangle between the volume and 0.
-  void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis,
-                         int index) override;
+  void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis, int index) override {
+    int x = 0;
+    if (!QBPlaceX(xAxis, index, &x)) return;
+    const QBBarRectangle bar = QBPlaceBarRectangle(xAxis, yAxis, x, static_cast<double>(data.volume), 0.0);
+    data.left = bar.left;
+    data.top = bar.top;
+    data.width = bar.width;
+    data.height = bar.height;
+  }
   void SetData(const QBVolumeData& computed) override { data.volume = computed.volume; }
+  // The volume range starts at 0: first sets max to the volume and min to 0;
+  // after that only max widens.
+  void MergeMinMax(double* max, double* min, bool first) const {
+    if (!max || !min) return;
+    const double v = static_cast<double>(data.volume);
+    if (first) {
+      *max = v;
+      *min = 0.0;
+    } else if (v > *max) {
+      *max = v;
+    }
+  }
 };

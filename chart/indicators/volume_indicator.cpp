@@ -1,5 +1,7 @@
 #include "chart/indicators/volume_indicator.h"
 
+#include <algorithm>
+
 #include "chart/axis/pixel_math.h"
 
 CQBVolumeIndicator::CQBVolumeIndicator(CQBFactory* factory, IQBBarSource* bars, CQBCoordinateAxis* xAxis,
@@ -13,14 +15,12 @@ bool CQBVolumeIndicator::CalculateAt(int index, QBVolumeData& out) {
   return true;
 }
 
-void CQBVolumeIndicator::MergeMinMax(double* max, double* min, int index, bool first) {
-  const CQBVolumeIndicatorData* record = Record(index);
-  if (!record || !max || !min) return;
-  const double v = static_cast<double>(record->data.volume);
-  if (first) {
-    *max = v;
-    *min = 0.0;
-  } else if (v > *max) {
-    *max = v;
-  }
+int CQBVolumeIndicator::CalculateRun(int first, int count, QBVolumeData* out) {
+  const QBBarColumn prices = Prices(first, static_cast<int64_t>(first) + count - 1);
+  if (!prices.values) return CQBCommonIncrementIndicator::CalculateRun(first, count, out);
+  if (!prices.Holds(first)) return 0;
+  const int rows = static_cast<int>(std::min<int64_t>(count, static_cast<int64_t>(prices.end) - first));
+  const double* values = prices.From(first);
+  for (int r = 0; r < rows; ++r) out[r].volume = QBTruncToInt(values[r]);
+  return rows;
 }

@@ -12,6 +12,6 @@ class CQBVolumeIndicator : public CQBCommonIncrementIndicator<CQBVolumeIndicator
                      CQBCoordinateAxis* yAxis, int priceType);
 
   bool CalculateAt(int index, QBVolumeData& out) override;
-  void MergeMinMax(double* max, double* min, int index, bool first) override;
+  int CalculateRun(int first, int count, QBVolumeData* out) override;
   QBAxisAlignment GetAxisAlignment() override { return ALIGN_NONE; }
 };
