@@ -17,6 +17,7 @@
 #include "books/position_detail.h"
 #include "books/rate_query_entry.h"
 #include "books/statistics.h"
+#include "books/trade_formulas.h"
 #include "books/trade_record.h"
 #include "ctp/account_fields.h"
 #include "ctp/bank_fields.h"
@@ -211,6 +212,57 @@ class CTradeCalculate {
   // Commissions of the instrument's trades, summaries and orders from r.
   void recalcTradeCommissions(const CThostFtdcInstrumentCommissionRateField* r);
 
+  // --- calculations (margin.cpp, commission.cpp, profit.cpp) ---------------
+  // Every formula answers false with 0 for an unknown instrument, a missing
+  // rate or a missing price. They take no lock of the book.
+  bool getInstrumentMultipliers(const char* instrumentId, double& underlying, double& volume) const;
+  bool getInstrumentProductId(const char* instrumentId, char (&productId)[31]) const;
+  // The account's own rates: the long ('0') or short ('1') margin pair of
+  // the hedge flag, the commission pair of the offset flag.
+  bool getAccountMarginRate(char direction, const char* instrumentId, char hedgeFlag, double& byMoney,
+                            double& byVolume) const;
+  bool getAccountCommissionRate(char offsetFlag, const char* instrumentId, double& byMoney, double& byVolume) const;
+  // Margin from the account's rates; without a rate for the hedge flag the
+  // rates of the other flags stand in.
+  bool calcMargin(char hedgeFlag, char direction, const char* instrumentId, double& margin, double price,
+                  double volume) const;
+  // Margin from the instrument's exchange ratios.
+  bool calcExchangeMargin(char direction, const char* instrumentId, double& margin, double price,
+                          double volume) const;
+  bool calcCommission(char offsetFlag, const char* instrumentId, double& commission, double price,
+                      double volume) const;
+  // The trade's Commission: open ratios on an opening trade, else the
+  // close-today ratios on TodayVolume and the close ratios on HistoryVolume.
+  bool calcTradeCommission(TradeRecord* trade) const;
+  // Profit of a volume bought ('0') or sold ('1') at price against the
+  // LastPrice stored in the pushed market-data book.
+  bool calcProfitAtStorePrice(char direction, const char* instrumentId, double& profit, double price,
+                              double volume) const;
+  // The margin price of the instrument by MarginPriceType ('1' settlement,
+  // '2' last, '3' average; 0 without a price), any other type: fallback.
+  double marginPrice(const char* instrumentId, double fallback) const;
+
+  // Margin and ExchMargin of a side, with their today and history parts,
+  // at a margin price for today's volume (the older volume at its
+  // PreSettlementPrice). Today's combination volume is taken at
+  // CombTodayAvgPrice when the margin price is within the tolerance of
+  // TodayOpenAvgPrice. The caller holds positionsMutex.
+  void sideMargins(PositionSide& side, double marginPrice, double tolerance, bool inclusive) const;
+  // The margin price rule for a side, falling back to its TodayOpenAvgPrice.
+  double sideMarginPrice(const PositionSide& side) const;
+  // Margin and commission an order in the queue freezes (0 for others).
+  void calcOrderFrozen(const OrderRecord* order, double& frozenMargin, double& frozenCommission) const;
+
+  // --- revaluation (revaluation.cpp) -----------------------------------------
+  // The account holds a position record of the instrument.
+  bool holdsInstrument(const char* instrumentId) const;
+  // New market data: profits (and margins under MarginPriceType '2' and
+  // '3') of every side of the instrument, then one funds message.
+  void revaluePositions(const char* instrumentId, double lastPrice, double averagePrice);
+  // One side; the caller holds positionsMutex. False, with only LastPrice
+  // written, for a side without volume.
+  bool revaluePosition(PositionSide* side, double lastPrice, double averagePrice);
+
   // --- mutexes --------------------------------------------------------------
   mutable std::mutex ordersMutex;
   mutable std::mutex tradesMutex;
@@ -261,6 +313,21 @@ class CTradeCalculate {
   std::atomic<char> AvailIncludeCloseProfit{0};
 
  private:
+  // What a margin change of one side does to the fund: the side's own
+  // change, the change the fund carries (the larger side under the
+  // larger-side rule) and the frozen margin orders add above it.
+  struct FundChange {
+    double margin = 0;
+    double exchMargin = 0;
+    double fundMargin = 0;
+    double fundExchMargin = 0;
+    double frozenMargin = 0;
+  };
+  // Fills the fund's part of a side's margin change (positionsMutex held).
+  void applyMarginSideRule(const PositionSide& side, double oldMargin, double oldExchMargin, FundChange& change);
+  // Adds a change to the fund by the side's direction (fundMutex held).
+  static void addMarginChange(FundRecord& f, char direction, const FundChange& change);
+
   void handleEvent(BookEvent& event);
   // The book's trading day, from the login answer.
   std::string tradingDay() const;
