@@ -76,6 +76,29 @@ void record(int code, std::intptr_t a, std::intptr_t b) {
 
 }  // namespace
 
+namespace {
+constexpr int64_t kBookPassSleepMs = 10;
+}
+
+BookPassTime::BookPassTime() : scaled_(100.0, platform::wallMs()) {}
+
+void BookPassTime::sleepMs(int64_t ms) {
+  if (ms == kBookPassSleepMs) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++passes_;
+    passed_.notify_all();
+  }
+  scaled_.sleepMs(ms);
+}
+
+bool BookPassTime::waitForBookPass() {
+  // The pass running now may have begun before the call; the one after it
+  // has not.
+  std::unique_lock<std::mutex> lock(mutex_);
+  const uint64_t until = passes_ + 2;
+  return passed_.wait_for(lock, std::chrono::seconds(20), [&] { return passes_ >= until; });
+}
+
 void CallbackTest::SetUp() {
   destroyAndQuit();
   clearMessages();
@@ -85,7 +108,7 @@ void CallbackTest::SetUp() {
   ASSERT_TRUE(control.bind(*library));
   control.qbsub_reset();
   // The chain's retries and waits run a hundred times faster.
-  time.reset(new platform::ScaledTime(100.0, platform::wallMs()));
+  time.reset(new BookPassTime());
   timeScope.reset(new platform::ScopedTimeSource(*time));
   oldDir = std::filesystem::current_path();
   dir = std::filesystem::temp_directory_path() /
@@ -126,8 +149,11 @@ void CallbackTest::settle() {
   ASSERT_EQ(control.qbsub_wait_idle(20000), 1);
   std::shared_ptr<Manager> manager = Manager::current();
   ASSERT_TRUE(manager);
+  if (manager->workersRunning.load()) {
+    ASSERT_TRUE(time->waitForBookPass());
+    return;
+  }
   // While no book thread runs, this thread is the book thread.
-  if (manager->workersRunning.load()) return;
   for (CTraderSpi* s : manager->sessionList()) s->getBook().processBookEvents();
 }
 
