@@ -57,11 +57,13 @@ class CombinationBook : public TradingBook {
   }
   // Buys the combination (first leg long, second short) with its two leg
   // trades, as the front reports a combination order's fills.
-  void buyCombination(const char* ref, const char* sysId, int volume, const char* firstTrade, const char* secondTrade) {
-    deliver(orderReport(OrderSpec{kCombination, ref, '0', '0', volume, 10, '3', sysId}));
-    TradeSpec first{"tc_a", firstTrade, '0', '0', volume, 50, "DCE", sysId, '4'};
+  void buyCombination(const char* ref, const char* sysId, int volume, const char* firstTrade, const char* secondTrade,
+                      const char* combination = kCombination, const char* firstLeg = "tc_a",
+                      const char* secondLeg = "tc_b") {
+    deliver(orderReport(OrderSpec{combination, ref, '0', '0', volume, 10, '3', sysId}));
+    TradeSpec first{firstLeg, firstTrade, '0', '0', volume, 50, "DCE", sysId, '4'};
     deliver(tradeReport(first));
-    TradeSpec second{"tc_b", secondTrade, '1', '0', volume, 40, "DCE", sysId, '4'};
+    TradeSpec second{secondLeg, secondTrade, '1', '0', volume, 40, "DCE", sysId, '4'};
     deliver(tradeReport(second));
   }
 };
@@ -240,6 +242,20 @@ TEST_F(CombinationBook, ACombinationsOwnCloseTakesNoClosableVolumeTwice) {
   deliver(tradeReport(leg));
   EXPECT_EQ(position('0').Position, 1);
   EXPECT_EQ(position('0').Closeable, 1);
+}
+
+TEST_F(CombinationBook, UnderTheLargerSideRuleTheSettledLegStaysInItsMarginSideBook) {
+  instrument("tc_la", 10, 10, 0.1, 0.1, "DCE", "tcl", '1', '1');
+  instrument("tc_lb", 10, 10, 0.1, 0.1, "DCE", "tcl", '1', '1');
+  instrument("SP tc_la&tc_lb", 10, 10, 0, 0, "DCE", "tcl", '3', '1');
+  for (const char* id : {"tc_la", "tc_lb"}) marginRate(section.c_str(), id, '1', 0.1, 7, 0.1, 7);
+  // Each step is checked against the margin-side books by the invariants.
+  buyCombination("1", "910", 2, "11", "12", "SP tc_la&tc_lb", "tc_la", "tc_lb");
+  closeThrough(TradeSpec{"tc_lb", "13", '0', '1', 1, 41});
+  closeThrough(TradeSpec{"tc_la", "14", '1', '1', 1, 51});
+  // The close took the lot made ordinary first.
+  EXPECT_EQ(sideOf("tc_la", '0').CombTodayVolume, 1);
+  EXPECT_EQ(sideOf("tc_la", '0').Position, 1);
 }
 
 }  // namespace

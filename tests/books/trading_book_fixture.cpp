@@ -60,13 +60,13 @@ void TradingBook::SetUp() {
 void TradingBook::deliver(const CThostFtdcOrderField& order) {
   book.queueBookEvent(BOOK_ORDER, copyBookPayload(order));
   book.processBookEvents();
-  expectInvariants();
+  checkAfterEvent();
 }
 
 void TradingBook::deliver(const CThostFtdcTradeField& trade) {
   book.queueBookEvent(BOOK_TRADE, copyBookPayload(trade));
   book.processBookEvents();
-  expectInvariants();
+  checkAfterEvent();
 }
 
 OrderSpec TradingBook::placeClose(TradeSpec& trade) {
@@ -111,7 +111,7 @@ void TradingBook::queried(const char* instrument, char direction, int volume, do
   d.LastSettlementPrice = settlement;
   d.TradeType = '0';
   book.addPositionDetail(&d, false);
-  expectInvariants();
+  checkAfterEvent();
 }
 
 PositionSide TradingBook::sideOf(const char* instrument, char direction, char hedge) {

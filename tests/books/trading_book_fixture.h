@@ -81,7 +81,11 @@ class TradingBook : public calctest::BookCalculation {
   std::vector<int> codesFrom(std::size_t mark) const;
   std::size_t mark() const { return posted.size(); }
   void expectInvariants() { EXPECT_TRUE(qbtest::bookInvariantsHold(book)); }
+  void checkAfterEvent() {
+    if (checkEachEvent) expectInvariants();
+  }
 
+  bool checkEachEvent = true;
   std::deque<std::string> refs_;  // texts the specs point to
 };
 
