@@ -109,16 +109,18 @@ MarketDataRecord* marketDataStore::storePushedMarketData(const CThostFtdcDepthMa
   MarketDataRecord* entry = nullptr;
   for (;;) {
     std::unique_lock<std::mutex> lock(pushedBookMutex);
-    entry = entryLocked(pushedBook, *depth, &created);
+    entry = findLocked(pushedBook, id.c_str());
     // The instrument book is asked outside this mutex, and only until the
     // entry knows its instrument: records pushed before the instrument
     // query get the multiple and exchange at the first store after it.
-    if (entry->ExchangeID[0] == '\0' && !lookedUp) {
+    if ((entry == nullptr || entry->ExchangeID[0] == '\0') && !lookedUp) {
       lock.unlock();
       instrument = getDataInstrument().getInstrument(id.c_str());
       lookedUp = true;
       continue;
     }
+    // Created only now, so no reader ever finds an entry before its first store.
+    if (entry == nullptr) entry = entryLocked(pushedBook, *depth, &created);
     const double oldLast = entry->depth.LastPrice;
     std::memcpy(&entry->depth, depth, sizeof entry->depth);
     if (entry->ExchangeID[0] == '\0' && instrument != nullptr) {

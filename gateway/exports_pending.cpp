@@ -8,10 +8,6 @@
 namespace {
 constexpr char kUnknownOffsetFlag = static_cast<char>(0xFF);
 
-int pendingSessionRequest(const char* userId) {
-  return onSession(userId, [](CTraderSpi&) { return -1; });
-}
-
 int pendingOperatorRequest() {
   return withManager(-1, [](Manager&) { return -1; });
 }
@@ -26,77 +22,6 @@ int pending::backHand(CTraderSpi&, const char*, char, char, int) { return -1; }
 void Manager::releaseOperatorSession() {}
 
 extern "C" {
-
-// pending: order entry, order actions and parked orders
-QB_EXPORT int ReqNormalOrderInsert(const char* userId, const char*, char, const char*, int, double, const char*, char,
-                                   int) {
-  return pendingSessionRequest(userId);
-}
-QB_EXPORT int ReqFilterOrderInsert(const char* userId, const char*, char, const char*, int, double, const char*, char,
-                                   double) {
-  return pendingSessionRequest(userId);
-}
-QB_EXPORT int ReqMarketOrderInsert(const char* userId, const char*, char, const char*, int, const char*) {
-  return pendingSessionRequest(userId);
-}
-QB_EXPORT int ReqMarketOrderInsertInUpperOrLower(const char* userId, const char*, char, const char*, int,
-                                                 const char*) {
-  return pendingSessionRequest(userId);
-}
-QB_EXPORT int ReqCancelOrderAction(const char* userId, const char*, const char*) {
-  return pendingSessionRequest(userId);
-}
-QB_EXPORT int ReqCancelOrderActionInUpperOrLower(const char* userId, const char*, const char*, const char*, char) {
-  return pendingSessionRequest(userId);
-}
-QB_EXPORT int ReqCancelOrderActionByFront(const char* userId, int, int, const char*) {
-  return pendingSessionRequest(userId);
-}
-QB_EXPORT int ReqUpdateOrderAction(const char* userId, const char*, const char*, double, int) {
-  return pendingSessionRequest(userId);
-}
-QB_EXPORT int ReqParkedNormalOrderInsert(const char* userId, const char*, char, const char*, int, double,
-                                         const char*) {
-  return pendingSessionRequest(userId);
-}
-QB_EXPORT int ReqParkedFilterOrderInsert(const char* userId, const char*, char, const char*, int, double,
-                                         const char*, char, double) {
-  return pendingSessionRequest(userId);
-}
-QB_EXPORT int ReqParkedMarketOrderInsert(const char* userId, const char*, char, const char*, int, const char*) {
-  return pendingSessionRequest(userId);
-}
-QB_EXPORT int ReqCancelParkedOrderAction(const char* userId, const char*, const char*, const char*) {
-  return pendingSessionRequest(userId);
-}
-QB_EXPORT int ReqUpdateParkedOrderAction(const char* userId, const char*, const char*, double, int) {
-  return pendingSessionRequest(userId);
-}
-QB_EXPORT int ReqRemoveParkedOrder(const char* userId, const char*) { return pendingSessionRequest(userId); }
-QB_EXPORT int ReqRemoveParkedOrderAction(const char* userId, const char*) { return pendingSessionRequest(userId); }
-
-// pending: password and bank-transfer requests
-QB_EXPORT int ReqUserPasswordUpdate(const char* userId, const char*, const char*) {
-  return pendingSessionRequest(userId);
-}
-QB_EXPORT int ReqTradingAccountPasswordUpdate(const char* userId, const char*, const char*) {
-  return pendingSessionRequest(userId);
-}
-QB_EXPORT int ReqFromBankToFutureByFuture(const char* userId, const char*, double, const char*, const char*,
-                                          const char*) {
-  return pendingSessionRequest(userId);
-}
-QB_EXPORT int ReqFromFutureToBankByFuture(const char* userId, const char*, double, const char*, const char*,
-                                          const char*) {
-  return pendingSessionRequest(userId);
-}
-QB_EXPORT int ReqQueryBankAccountMoneyByFuture(const char* userId, const char*, double, const char*, const char*,
-                                               const char*) {
-  return pendingSessionRequest(userId);
-}
-QB_EXPORT int ReqQryTransferSerial(const char* userId, const char*, const char*) {
-  return pendingSessionRequest(userId);
-}
 
 // pending: trading-capacity queries of the account book
 QB_EXPORT char GetOffsetFlagByFilter(const char* userId, char, char, const char*) {

@@ -269,6 +269,58 @@ class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx {
   void rateQueryPass(bool prioritizedOnly);
   int getReloginTries() const { return reloginTries.load(); }
 
+  // --- order entry (order_entry.cpp) ---
+  // Limit orders in pieces of the instrument's maximum volume: the number
+  // of the last piece's order reference when that piece was accepted; -1
+  // when it was refused, for a volume below 1 or texts that do not fit
+  // their fields; 104 without a usable market price; -8888.
+  int insertLimitOrder(const char* instrumentId, char direction, const char* combOffsetFlag, int volume,
+                       const char* combHedgeFlag, char priceMode, int ticks, double limitPrice);
+  int insertFilterOrder(const char* instrumentId, char direction, const char* combOffsetFlag, int volume,
+                        const char* combHedgeFlag, char contingentCondition, double limitPrice, double stopPrice);
+  int insertMarketOrder(const char* instrumentId, char direction, const char* combOffsetFlag, int volume,
+                        const char* combHedgeFlag);
+  int insertMarketOrderIfPriced(const char* instrumentId, char direction, const char* combOffsetFlag, int volume,
+                                const char* combHedgeFlag);
+  int insertMarketOrderInUpperOrLower(const char* instrumentId, char direction, const char* combOffsetFlag,
+                                      int volume, const char* combHedgeFlag);
+
+  // --- order actions (order_actions.cpp) ---
+  int ReqCancelOrderAction(const char* orderSysId, const char* exchangeId);
+  // -1 without sending while the order's side sits at its limit, or for a
+  // forward month of CFFEX.
+  int ReqCancelOrderActionInUpperOrLower(const char* orderSysId, const char* exchangeId, const char* instrumentId,
+                                         char direction);
+  int ReqCancelOrderActionByFront(int frontId, int sessionId, const char* orderRef);
+  int ReqUpdateOrderAction(const char* orderSysId, const char* exchangeId, double limitPrice, int volumeChange);
+
+  // --- parked orders (parked_orders.cpp) ---
+  int ReqParkedNormalOrderInsert(const char* instrumentId, char direction, const char* combOffsetFlag, int volume,
+                                 double limitPrice, const char* combHedgeFlag);
+  int ReqParkedFilterOrderInsert(const char* instrumentId, char direction, const char* combOffsetFlag, int volume,
+                                 double limitPrice, const char* combHedgeFlag, char contingentCondition,
+                                 double stopPrice);
+  int ReqParkedMarketOrderInsert(const char* instrumentId, char direction, const char* combOffsetFlag, int volume,
+                                 const char* combHedgeFlag);
+  int ReqCancelParkedOrderAction(const char* orderSysId, const char* exchangeId, const char* instrumentId);
+  int ReqUpdateParkedOrderAction(const char* orderSysId, const char* exchangeId, double limitPrice,
+                                 int volumeChange);
+  int ReqRemoveParkedOrder(const char* parkedOrderId);
+  int ReqRemoveParkedOrderAction(const char* parkedOrderActionId);
+
+  // --- passwords and bank requests (account_requests.cpp) ---
+  int ReqUserPasswordUpdate(const char* oldPassword, const char* newPassword);
+  int ReqTradingAccountPasswordUpdate(const char* oldPassword, const char* newPassword);
+  int ReqFromBankToFutureByFuture(const char* bankId, double tradeAmount, const char* currencyId,
+                                  const char* bankPassWord, const char* password);
+  int ReqFromFutureToBankByFuture(const char* bankId, double tradeAmount, const char* currencyId,
+                                  const char* bankPassWord, const char* password);
+  int ReqQueryBankAccountMoneyByFuture(const char* bankId, const char* currencyId, const char* bankPassWord,
+                                       const char* password);
+  // On a ready session the book's transfer serials answer (1170 each, then
+  // a closing 1170) and 0 is returned; before that the front is asked.
+  int ReqQryTransferSerial(const char* accountId, const char* bankId);
+
   // --- state read by the workers and the tests ---
   CTradeCalculate& getBook() { return book; }
   bool isReady() const { return ready.load(); }
@@ -348,6 +400,10 @@ class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx {
     const char* clientIpAddress;
     const char* macAddress;
   };
+  // Sends `order` in pieces of at most `piece` lots, each under the next
+  // order reference and logged; the last piece's reference number when it
+  // was accepted, else -1 (also for a volume below 1).
+  int sendOrderPieces(CThostFtdcInputOrderField& order, int volume, int piece);
   // Both connects; auth is null for the plain one.
   int connectSession(const platform::DynamicLibrary* module, const char* flowPath, const char* frontAddresses,
                      const char* userId, const char* password, const char* brokerId, const char* userProductInfo,

@@ -81,11 +81,23 @@ const Bars& ChartOf(int count) {
   return b;
 }
 
-// Line arrays of the plain loops, one per position.
+// The records of the plain loops, one per position.
 struct Lines {
-  explicit Lines(int64_t n) : a(n), b(n), c(n), d(n), e(n), f(n) {}
-  std::vector<double> a, b, c, d, e, f;
+  explicit Lines(int64_t n)
+      : a(n), b(n), c(n), kdj(n), macd(n), dma(n), dmi(n), bollinger(n) {}
+  std::vector<QBSingleValueData> a, b, c;
+  std::vector<QBKDJData> kdj;
+  std::vector<QBMovingAverageConvergenceDivergenceData> macd;
+  std::vector<QBDifferentOfMovingAverageData> dma;
+  std::vector<QBDirectionalMovementIndexData> dmi;
+  std::vector<QBBollingerBandsData> bollinger;
 };
+
+// The record before position p, as a recursive kernel takes it.
+template <class Data>
+const Data* Before(const std::vector<Data>& v, int64_t p, int64_t lookback) {
+  return p > lookback ? &v[static_cast<size_t>(p - 1)] : nullptr;
+}
 
 struct Formula {
   const char* name;
@@ -101,7 +113,7 @@ const std::vector<Formula>& Formulas() {
       {"Ema", [](CQBFactory* f) { return QBIndicatorCreateExponentialMovingAverage(f, nullptr, nullptr, 12, PRICE_CLOSE); },
        QBExponentialMovingAverageLookback(12),
        [](const Bars& b, int64_t from, int64_t to, Lines& l) {
-         QBExponentialMovingAverageKernel(b.close.data(), from, to, 12, l.a.data());
+         QBExponentialMovingAverageKernel(&b.close[from], to - from, 12, Before(l.a, from, 0), &l.a[from]);
        }},
       {"Macd",
        [](CQBFactory* f) {
@@ -109,69 +121,71 @@ const std::vector<Formula>& Formulas() {
        },
        QBMacdLookback(12, 26, 9),
        [](const Bars& b, int64_t from, int64_t to, Lines& l) {
-         QBExponentialMovingAverageKernel(b.close.data(), from == 1 ? 0 : from, to, 12, l.a.data());
-         QBExponentialMovingAverageKernel(b.close.data(), from == 1 ? 0 : from, to, 26, l.b.data());
-         QBMacdKernel(l.a.data(), l.b.data(), from, to, 9, l.c.data(), l.d.data());
+         const int64_t ema = from == 1 ? 0 : from;
+         QBExponentialMovingAverageKernel(&b.close[ema], to - ema, 12, Before(l.a, ema, 0), &l.a[ema]);
+         QBExponentialMovingAverageKernel(&b.close[ema], to - ema, 26, Before(l.b, ema, 0), &l.b[ema]);
+         QBMacdKernel(&l.a[from], &l.b[from], to - from, 9, Before(l.macd, from, 1), &l.macd[from]);
        }},
       {"Kdj", [](CQBFactory* f) { return QBIndicatorCreateKDJ(f, nullptr, nullptr, 9, 3, 3); }, QBKDJLookback(9),
        [](const Bars& b, int64_t from, int64_t to, Lines& l) {
-         QBKDJKernel(b.high.data(), b.low.data(), b.close.data(), from, to, 9, l.a.data(), l.b.data(), l.c.data());
+         QBKDJKernel(&b.high[from], &b.low[from], &b.close[from], to - from, 9, from, Before(l.kdj, from, 0),
+                     &l.kdj[from]);
        }},
       {"Obv", [](CQBFactory* f) { return QBIndicatorCreateOnBalanceVolume(f, nullptr, nullptr); },
        QBOnBalanceVolumeLookback(),
        [](const Bars& b, int64_t from, int64_t to, Lines& l) {
-         QBOnBalanceVolumeKernel(b.close.data(), b.volume.data(), from, to, l.a.data());
+         QBOnBalanceVolumeKernel(&b.close[from], &b.volume[from], to - from, Before(l.a, from, 0), &l.a[from]);
        }},
       {"PsychologicalLine",
        [](CQBFactory* f) { return QBIndicatorCreatePsychologicalLine(f, nullptr, nullptr, 12, PRICE_CLOSE); },
        QBPsychologicalLineLookback(12),
        [](const Bars& b, int64_t from, int64_t to, Lines& l) {
-         QBPsychologicalLineKernel(b.close.data(), from, to, 12, l.a.data());
+         QBPsychologicalLineKernel(&b.close[from], to - from, 12, from, &l.a[from]);
        }},
       {"Bias", [](CQBFactory* f) { return QBIndicatorCreateBias(f, nullptr, nullptr, 6, PRICE_CLOSE); },
        QBBiasLookback(6),
-       [](const Bars& b, int64_t from, int64_t to, Lines& l) { QBBiasKernel(b.close.data(), from, to, 6, l.a.data()); }},
+       [](const Bars& b, int64_t from, int64_t to, Lines& l) { QBBiasKernel(&b.close[from], to - from, 6, &l.a[from]); }},
       {"Cr", [](CQBFactory* f) { return QBIndicatorCreateCR(f, nullptr, nullptr, 26, PRICE_CLOSE); }, QBCRLookback(26),
        [](const Bars& b, int64_t from, int64_t to, Lines& l) {
-         QBCRKernel(b.high.data(), b.low.data(), b.close.data(), from, to, 26, l.a.data());
+         QBCRKernel(&b.high[from], &b.low[from], &b.close[from], to - from, 26, from, &l.a[from]);
        }},
       {"Rsi", [](CQBFactory* f) { return QBIndicatorCreateRelativeStrengthIndex(f, nullptr, nullptr, 14, PRICE_CLOSE); },
        QBRsiLookback(14),
        [](const Bars& b, int64_t from, int64_t to, Lines& l) {
-         QBRsiKernel(b.close.data(), from, to, 14, l.a.data(), l.b.data(), l.c.data());
+         QBRsiKernel(&b.close[from], to - from, 14, Before(l.b, from, 1), Before(l.c, from, 1), &l.b[from], &l.c[from],
+                     &l.a[from]);
        }},
       {"Cci", [](CQBFactory* f) { return QBIndicatorCreateCommodityChannelIndex(f, nullptr, nullptr, 14, PRICE_CLOSE); },
        QBCciLookback(14),
        [](const Bars& b, int64_t from, int64_t to, Lines& l) {
-         QBCciKernel(b.high.data(), b.low.data(), b.close.data(), from, to, 14, l.a.data(), l.b.data());
+         QBCciKernel(&b.high[from], &b.low[from], &b.close[from], to - from, 14, &l.a[from]);
        }},
       {"WilliamsRate", [](CQBFactory* f) { return QBIndicatorCreateWilliamsRate(f, nullptr, nullptr, 14, PRICE_CLOSE); },
        QBWilliamsRateLookback(14),
        [](const Bars& b, int64_t from, int64_t to, Lines& l) {
-         QBWilliamsRateKernel(b.high.data(), b.low.data(), b.close.data(), from, to, 14, l.a.data());
+         QBWilliamsRateKernel(&b.high[from], &b.low[from], &b.close[from], to - from, 14, &l.a[from]);
        }},
       {"BullAndBear",
        [](CQBFactory* f) { return QBIndicatorCreateBullAndBearIndex(f, nullptr, nullptr, 3, 6, 12, 24, PRICE_CLOSE); },
        QBBullAndBearIndexLookback(3, 6, 12, 24),
        [](const Bars& b, int64_t from, int64_t to, Lines& l) {
-         QBBullAndBearIndexKernel(b.close.data(), from, to, 3, 6, 12, 24, l.a.data());
+         QBBullAndBearIndexKernel(&b.close[from], to - from, 3, 6, 12, 24, &l.a[from]);
        }},
       {"Dma",
        [](CQBFactory* f) { return QBIndicatorCreateDifferentOfMovingAverage(f, nullptr, nullptr, 10, 50, 10, PRICE_CLOSE); },
        QBDmaLookback(10, 50, 10),
        [](const Bars& b, int64_t from, int64_t to, Lines& l) {
-         QBDmaKernel(b.close.data(), from, to, 10, 50, 10, l.a.data(), l.b.data());
+         QBDmaKernel(&b.close[from], to - from, 10, 50, 10, &l.dma[from]);
        }},
       {"Dmi", [](CQBFactory* f) { return QBIndicatorCreateDirectionalMovementIndex(f, nullptr, nullptr, 14, 6); },
        QBDmiLookback(14, 6),
        [](const Bars& b, int64_t from, int64_t to, Lines& l) {
-         QBDmiKernel(b.high.data(), b.low.data(), b.close.data(), from, to, 14, 6, l.a.data(), l.b.data(), l.c.data(),
-                     l.d.data());
+         QBDmiKernel(&b.high[from], &b.low[from], &b.close[from], to - from, 14, 6, from, &l.dmi[from]);
        }},
       {"Bollinger", [](CQBFactory* f) { return QBIndicatorCreateBollingerBands(f, nullptr, nullptr, 20, 20, 2, PRICE_CLOSE); },
        QBBollingerBandsLookback(20, 20),
        [](const Bars& b, int64_t from, int64_t to, Lines& l) {
-         QBBollingerBandsKernel(b.close.data(), from, to, 20, 20, 2, l.a.data(), l.b.data(), l.c.data());
+         QBBollingerBandsKernel(&b.close[from], to - from, 20, 20, 2, &l.bollinger[from]);
        }},
   };
   return formulas;
@@ -195,7 +209,7 @@ void FullPlain(benchmark::State& state, const Formula& formula) {
   Lines lines(bars.Size());
   for (auto _ : state) {
     formula.plain(bars, formula.lookback, bars.Size(), lines);
-    benchmark::DoNotOptimize(lines.a.data());
+    benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * bars.Size());
 }
@@ -219,7 +233,7 @@ void LivePlain(benchmark::State& state, const Formula& formula) {
   formula.plain(bars, formula.lookback, bars.Size(), lines);
   for (auto _ : state) {
     formula.plain(bars, bars.Size() - 1, bars.Size(), lines);
-    benchmark::DoNotOptimize(lines.a.data());
+    benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations());
 }

@@ -3,11 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "chart/indicators/run_columns.h"
 #include "chart/indicators/series_start_lookback.h"
 
-void QBBiasKernel(const double* x, int64_t from, int64_t to, int n, double* out) {
-  for (int64_t p = from; p < to; ++p) {
-    if (!QBBiasValue(x[p], QBWindowMean(x, p, n), out[p])) out[p] = std::numeric_limits<double>::quiet_NaN();
+void QBBiasKernel(const double* x, int64_t count, int n, QBBiasData* out) {
+  for (int64_t r = 0; r < count; ++r) {
+    if (!QBBiasValue(x[r], QBWindowMean(x, r, n), out[r].value)) out[r].value = std::numeric_limits<double>::quiet_NaN();
   }
 }
 
@@ -33,6 +34,20 @@ bool CQBBiasIndicator::CalculateAt(int index, QBBiasData& out) {
   return true;
 }
 
+int CQBBiasIndicator::CalculateRun(int first, int count, QBBiasData* out) {
+  const int64_t last = static_cast<int64_t>(first) + count - 1;
+  const QBBarColumn x = Prices(first, last);
+  if (!QBCovers(x, first, last)) return CQBCommonIncrementIndicator::CalculateRun(first, count, out);
+  for (int k = 0; k < count; ++k) {
+    const QBMovingAverageData* average = movingAverage_.DataAt(static_cast<int64_t>(first) + k);
+    if (!average) return k;
+    if (!QBBiasValue(x.At(static_cast<int64_t>(first) + k), average->value, out[k].value)) {
+      out[k].value = std::numeric_limits<double>::quiet_NaN();
+    }
+  }
+  return count;
+}
+
 bool CQBBiasIndicator::Prepare(int begin, int end) {
   movingAverage_.Calculate(begin, end);
   return movingAverage_.GetCount() > 0;
@@ -45,8 +60,4 @@ int CQBBiasIndicator::GetLookback(int index) {
 void CQBBiasIndicator::Clear() {
   movingAverage_.Clear();
   CQBCommonIncrementIndicator::Clear();
-}
-
-void CQBBiasIndicator::MergeMinMax(double* max, double* min, int index, bool first) {
-  if (const CQBBiasIndicatorData* record = Record(index)) record->MergeMinMax(max, min, first);
 }

@@ -21,8 +21,9 @@ inline bool QBBiasValue(double price, double average, double& out) {
 
 inline int64_t QBBiasLookback(int n) { return QBFullWindowLookback(n); }
 
-// Bias at [from, to) from the prices x; NaN where there is no value.
-void QBBiasKernel(const double* x, int64_t from, int64_t to, int n, double* out);
+// The run [0, count) from the prices x (n - 1 of them before the run);
+// NaN where there is no value.
+void QBBiasKernel(const double* x, int64_t count, int n, QBBiasData* out);
 
 class CQBBiasIndicator : public CQBCommonIncrementIndicator<CQBBiasIndicatorData, QBBiasData> {
  public:
@@ -33,10 +34,10 @@ class CQBBiasIndicator : public CQBCommonIncrementIndicator<CQBBiasIndicatorData
   // none, by the host and by value ranges and placement alike.
   IQBChartIndicatorData* GetData(int index) override;
   bool CalculateAt(int index, QBBiasData& out) override;
+  int CalculateRun(int first, int count, QBBiasData* out) override;
   bool Prepare(int begin, int end) override;
   int GetLookback(int index) override;
   void Clear() override;
-  void MergeMinMax(double* max, double* min, int index, bool first) override;
 
  private:
   CQBMovingAverageIndicator movingAverage_;

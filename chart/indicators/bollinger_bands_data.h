@@ -5,6 +5,9 @@
 #include <cstdint>
 
 #include "chart/indicator/common_indicator_data.h"
+#include "chart/indicators/extreme_of.h"
+#include "chart/indicators/line_placement.h"
+#include "chart/indicators/value_range.h"
 
 struct QBBollingerBandsData {
   double upper;
@@ -27,8 +30,17 @@ class CQBBollingerBandsIndicatorData : public CQBCommonIncrementIndicatorData<QB
  public:
   using CQBCommonIncrementIndicatorData<QBBollingerBandsData>::CQBCommonIndicatorData;
 
-  void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis,
-                         int index) override;
+  void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis, int index) override {
+    const QBLinePoint lines[] = {{data.upper, &data.upperX, &data.upperY},
+                                 {data.middle, &data.middleX, &data.middleY},
+                                 {data.lower, &data.lowerX, &data.lowerY}};
+    QBPlaceLines(xAxis, yAxis, index, lines);
+  }
+  // The value range spans the upper and the lower line, whichever is higher
+  // (a negative k puts the upper line below).
+  void MergeMinMax(double* max, double* min, bool first) const {
+    QBMergeRange(max, min, MaxOf({data.upper, data.lower}), MinOf({data.upper, data.lower}), first);
+  }
   void SetData(const QBBollingerBandsData& computed) override {
     data.upper = computed.upper;
     data.middle = computed.middle;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/indicators/extreme_of.h"
-#include "chart/indicators/value_range.h"
 #include "chart/indicators/series_start_lookback.h"
 
 int64_t QBBollingerBandsLookback(int maN, int sdN) {
@@ -12,17 +10,12 @@ int64_t QBBollingerBandsLookback(int maN, int sdN) {
   return QBFullWindowLookback(std::max(maN, sdN));
 }
 
-void QBBollingerBandsKernel(const double* x, int64_t from, int64_t to, int maN, int sdN, int k, double* upper,
-                            double* middle, double* lower) {
-  for (int64_t p = from; p < to; ++p) {
-    const double mean = QBWindowMean(x, p, sdN);
+void QBBollingerBandsKernel(const double* x, int64_t count, int maN, int sdN, int k, QBBollingerBandsData* out) {
+  for (int64_t r = 0; r < count; ++r) {
+    const double mean = QBWindowMean(x, r, sdN);
     double squares = 0.0;
-    for (int64_t q = p - sdN + 1; q <= p; ++q) squares += (x[q] - mean) * (x[q] - mean);
-    QBBollingerBandsData lines = QBBollingerBandsData();
-    QBBollingerLines(QBWindowMean(x, p, maN), std::sqrt(squares / (static_cast<double>(sdN) - 1.0)), k, lines);
-    upper[p] = lines.upper;
-    middle[p] = lines.middle;
-    lower[p] = lines.lower;
+    for (int64_t q = r - sdN + 1; q <= r; ++q) squares += (x[q] - mean) * (x[q] - mean);
+    QBBollingerLines(QBWindowMean(x, r, maN), std::sqrt(squares / (static_cast<double>(sdN) - 1.0)), k, out[r]);
   }
 }
 
@@ -37,11 +30,11 @@ CQBBollingerBandsIndicator::CQBBollingerBandsIndicator(CQBFactory* factory, IQBB
 
 bool CQBBollingerBandsIndicator::CalculateAt(int index, QBBollingerBandsData& out) {
   if (sdN_ < 2) return false;
-  const auto* average = static_cast<const CQBMovingAverageIndicatorData*>(movingAverage_.GetData(index));
+  const QBMovingAverageData* average = movingAverage_.DataAt(index);
   if (!average) return false;
-  const auto* deviation = static_cast<const CQBStandardDeviationIndicatorData*>(deviation_.GetData(index));
+  const QBStandardDeviationData* deviation = deviation_.DataAt(index);
   if (!deviation) return false;
-  QBBollingerLines(average->data.value, deviation->data.value, k_, out);
+  QBBollingerLines(average->value, deviation->value, k_, out);
   return true;
 }
 
@@ -59,11 +52,4 @@ void CQBBollingerBandsIndicator::Clear() {
   movingAverage_.Clear();
   deviation_.Clear();
   CQBCommonIncrementIndicator::Clear();
-}
-
-void CQBBollingerBandsIndicator::MergeMinMax(double* max, double* min, int index, bool first) {
-  const CQBBollingerBandsIndicatorData* record = Record(index);
-  if (!record) return;
-  const QBBollingerBandsData& r = record->data;
-  QBMergeRange(max, min, MaxOf({r.upper, r.lower}), MinOf({r.upper, r.lower}), first);
 }

@@ -22,9 +22,9 @@ inline void QBBollingerLines(double average, double deviation, int k, QBBollinge
 
 int64_t QBBollingerBandsLookback(int maN, int sdN);
 
-// The three lines at [from, to) from the prices x.
-void QBBollingerBandsKernel(const double* x, int64_t from, int64_t to, int maN, int sdN, int k, double* upper,
-                            double* middle, double* lower);
+// The run [0, count) from the prices x (the longer length less one of them
+// before the run).
+void QBBollingerBandsKernel(const double* x, int64_t count, int maN, int sdN, int k, QBBollingerBandsData* out);
 
 class CQBBollingerBandsIndicator
     : public CQBCommonIncrementIndicator<CQBBollingerBandsIndicatorData, QBBollingerBandsData> {
@@ -36,8 +36,6 @@ class CQBBollingerBandsIndicator
   bool Prepare(int begin, int end) override;
   int GetLookback(int index) override;
   void Clear() override;
-  // The range of the upper and the lower line, whichever is higher.
-  void MergeMinMax(double* max, double* min, int index, bool first) override;
 
  private:
   int sdN_;

@@ -9,11 +9,11 @@ int64_t QBBullAndBearIndexLookback(int firstN, int secondN, int thirdN, int four
   return QBFullWindowLookback(std::max(std::max(firstN, secondN), std::max(thirdN, fourthN)));
 }
 
-void QBBullAndBearIndexKernel(const double* x, int64_t from, int64_t to, int firstN, int secondN, int thirdN,
-                              int fourthN, double* out) {
-  for (int64_t p = from; p < to; ++p) {
-    out[p] = QBBullAndBearIndexValue(QBWindowMean(x, p, firstN), QBWindowMean(x, p, secondN),
-                                     QBWindowMean(x, p, thirdN), QBWindowMean(x, p, fourthN));
+void QBBullAndBearIndexKernel(const double* x, int64_t count, int firstN, int secondN, int thirdN, int fourthN,
+                              QBBullAndBearIndexData* out) {
+  for (int64_t r = 0; r < count; ++r) {
+    out[r].value = QBBullAndBearIndexValue(QBWindowMean(x, r, firstN), QBWindowMean(x, r, secondN),
+                                           QBWindowMean(x, r, thirdN), QBWindowMean(x, r, fourthN));
   }
 }
 
@@ -28,14 +28,12 @@ CQBBullAndBearIndexIndicator::CQBBullAndBearIndexIndicator(CQBFactory* factory, 
       fourth_(factory, bars, nullptr, nullptr, fourthN, priceType, nullptr, nullptr) {}
 
 bool CQBBullAndBearIndexIndicator::CalculateAt(int index, QBBullAndBearIndexData& out) {
-  double values[4];
-  CQBMovingAverageIndicator* averages[] = {&first_, &second_, &third_, &fourth_};
-  for (int a = 0; a < 4; ++a) {
-    const auto* record = static_cast<const CQBMovingAverageIndicatorData*>(averages[a]->GetData(index));
-    if (!record) return false;
-    values[a] = record->data.value;
-  }
-  out.value = QBBullAndBearIndexValue(values[0], values[1], values[2], values[3]);
+  const QBMovingAverageData* a = first_.DataAt(index);
+  const QBMovingAverageData* b = second_.DataAt(index);
+  const QBMovingAverageData* c = third_.DataAt(index);
+  const QBMovingAverageData* d = fourth_.DataAt(index);
+  if (!a || !b || !c || !d) return false;
+  out.value = QBBullAndBearIndexValue(a->value, b->value, c->value, d->value);
   return true;
 }
 
@@ -59,8 +57,4 @@ void CQBBullAndBearIndexIndicator::Clear() {
   third_.Clear();
   fourth_.Clear();
   CQBCommonIncrementIndicator::Clear();
-}
-
-void CQBBullAndBearIndexIndicator::MergeMinMax(double* max, double* min, int index, bool first) {
-  if (const CQBBullAndBearIndexIndicatorData* record = Record(index)) record->MergeMinMax(max, min, first);
 }

@@ -15,9 +15,10 @@ inline double QBBullAndBearIndexValue(double first, double second, double third,
 
 int64_t QBBullAndBearIndexLookback(int firstN, int secondN, int thirdN, int fourthN);
 
-// BBI at [from, to) from the prices x.
-void QBBullAndBearIndexKernel(const double* x, int64_t from, int64_t to, int firstN, int secondN, int thirdN,
-                              int fourthN, double* out);
+// The run [0, count) from the prices x (the longest length less one of
+// them before the run).
+void QBBullAndBearIndexKernel(const double* x, int64_t count, int firstN, int secondN, int thirdN, int fourthN,
+                              QBBullAndBearIndexData* out);
 
 class CQBBullAndBearIndexIndicator
     : public CQBCommonIncrementIndicator<CQBBullAndBearIndexIndicatorData, QBBullAndBearIndexData> {
@@ -30,7 +31,6 @@ class CQBBullAndBearIndexIndicator
   bool Prepare(int begin, int end) override;
   int GetLookback(int index) override;
   void Clear() override;
-  void MergeMinMax(double* max, double* min, int index, bool first) override;
 
  private:
   CQBMovingAverageIndicator first_;

@@ -21,10 +21,10 @@ inline double QBCciValue(double typical, double mean, double deviation) {
 
 inline int64_t QBCciLookback(int n) { return QBFullWindowLookback(n); }
 
-// CCI at [from, to) from highs, lows and closes; typical receives the
-// typical prices of [from - n + 1, to).
-void QBCciKernel(const double* high, const double* low, const double* close, int64_t from, int64_t to, int n,
-                 double* typical, double* out);
+// The run [0, count) from highs, lows and closes (n - 1 of them before the
+// run).
+void QBCciKernel(const double* high, const double* low, const double* close, int64_t count, int n,
+                 QBCommodityChannelIndexData* out);
 
 class CQBCommodityChannelIndexIndicator
     : public CQBWindowIndicator<CQBCommodityChannelIndexIndicatorData, QBCommodityChannelIndexData> {
@@ -33,13 +33,14 @@ class CQBCommodityChannelIndexIndicator
                                     CQBCoordinateAxis* yAxis, int n, int priceType);
 
   bool CalculateAt(int index, QBCommodityChannelIndexData& out) override;
+  int CalculateRun(int first, int count, QBCommodityChannelIndexData* out) override;
   bool Prepare(int begin, int end) override;
   int GetLookback(int index) override;
   void Clear() override;
-  void MergeMinMax(double* max, double* min, int index, bool first) override;
 
-  // The source of both blocks.
+  // The source of both blocks, and its run form.
   bool GetTypicalPrice(int k, double& value);
+  void TypicalPriceRun(int first, int count, double* values, uint8_t* has);
 
  private:
   CQBMovingAverageIndicator movingAverage_;

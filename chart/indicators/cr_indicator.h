@@ -26,9 +26,10 @@ inline double QBCRValue(double rises, double falls) { return falls > kQBIndicato
 
 inline int64_t QBCRLookback(int n) { return n < 1 ? kQBNoValues : 1; }
 
-// CR at [from, to) from highs, lows and closes.
-void QBCRKernel(const double* high, const double* low, const double* close, int64_t from, int64_t to, int n,
-                double* out);
+// The run [0, count) from highs, lows and closes; windows reach back to
+// -available at most (the series' first bar, which has no bar before it).
+void QBCRKernel(const double* high, const double* low, const double* close, int64_t count, int n, int64_t available,
+                QBCRData* out);
 
 class CQBCRIndicator : public CQBWindowIndicator<CQBCRIndicatorData, QBCRData> {
  public:
@@ -36,17 +37,18 @@ class CQBCRIndicator : public CQBWindowIndicator<CQBCRIndicatorData, QBCRData> {
                  int priceType);
 
   bool CalculateAt(int index, QBCRData& out) override;
+  int CalculateRun(int first, int count, QBCRData* out) override;
   bool Prepare(int begin, int end) override;
   // 1 at the series' first bar.
   int GetLookback(int index) override;
   void Clear() override;
   // The stored value, so that a moving average can lie over it.
   bool GetSourceValue(int index, double& value) override;
-  void MergeMinMax(double* max, double* min, int index, bool first) override;
 
-  // The sources of the two sums.
+  // The sources of the two sums, and their run form.
   bool GetRise(int k, double& value);
   bool GetFall(int k, double& value);
+  void MovesRun(int first, int count, double* values, uint8_t* has, bool rises);
 
  private:
   // The bars at k and k - 1.

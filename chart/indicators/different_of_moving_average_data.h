@@ -5,6 +5,9 @@
 #include <cstdint>
 
 #include "chart/indicator/common_indicator_data.h"
+#include "chart/indicators/extreme_of.h"
+#include "chart/indicators/line_placement.h"
+#include "chart/indicators/value_range.h"
 
 struct QBDifferentOfMovingAverageData {
   double ddd;
@@ -23,8 +26,14 @@ class CQBDifferentOfMovingAverageIndicatorData : public CQBCommonIncrementIndica
  public:
   using CQBCommonIncrementIndicatorData<QBDifferentOfMovingAverageData>::CQBCommonIndicatorData;
 
-  void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis,
-                         int index) override;
+  void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis, int index) override {
+    const QBLinePoint lines[] = {{data.ddd, &data.dddX, &data.dddY}, {data.ama, &data.amaX, &data.amaY}};
+    QBPlaceLines(xAxis, yAxis, index, lines);
+  }
+  // The value range spans both lines.
+  void MergeMinMax(double* max, double* min, bool first) const {
+    QBMergeRange(max, min, MaxOf({data.ama, data.ddd}), MinOf({data.ama, data.ddd}), first);
+  }
   void SetData(const QBDifferentOfMovingAverageData& computed) override {
     data.ddd = computed.ddd;
     data.ama = computed.ama;

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
-#include "chart/indicators/extreme_of.h"
-#include "chart/indicators/value_range.h"
 #include "chart/indicators/series_start_lookback.h"
 
 int64_t QBDmaLookback(int shortN, int longN, int m) {
@@ -12,12 +11,18 @@ int64_t QBDmaLookback(int shortN, int longN, int m) {
   return static_cast<int64_t>(std::max(shortN, longN)) - 1 + m - 1;
 }
 
-void QBDmaKernel(const double* x, int64_t from, int64_t to, int shortN, int longN, int m, double* ddd, double* ama) {
-  const int64_t firstDifference = std::max(shortN, longN) - 1;
-  for (int64_t k = std::max<int64_t>(from - m + 1, firstDifference); k < to; ++k) {
-    ddd[k] = QBWindowMean(x, k, shortN) - QBWindowMean(x, k, longN);
+void QBDmaKernel(const double* x, int64_t count, int shortN, int longN, int m, QBDifferentOfMovingAverageData* out) {
+  if (count < 1) return;
+  // The differences of the run and of the m - 1 indexes before it.
+  std::vector<double> differences(static_cast<size_t>(count + m - 1));
+  for (int64_t k = 1 - m; k < count; ++k) {
+    differences[static_cast<size_t>(k + m - 1)] = QBWindowMean(x, k, shortN) - QBWindowMean(x, k, longN);
   }
-  for (int64_t p = from; p < to; ++p) ama[p] = QBWindowMean(ddd, p, m);
+  const double* d = differences.data() + (m - 1);
+  for (int64_t r = 0; r < count; ++r) {
+    out[r].ddd = d[r];
+    out[r].ama = QBWindowMean(d, r, m);
+  }
 }
 
 CQBDifferentOfMovingAverageIndicator::CQBDifferentOfMovingAverageIndicator(CQBFactory* factory, IQBBarSource* bars,
@@ -29,20 +34,27 @@ CQBDifferentOfMovingAverageIndicator::CQBDifferentOfMovingAverageIndicator(CQBFa
       long_(factory, bars, nullptr, nullptr, longN, priceType, nullptr, nullptr),
       signal_(factory, bars, nullptr, nullptr, m, priceType, nullptr, nullptr) {
   signal_.SetSourceFunction([this](int k, double& v) { return GetDifference(k, v); });
+  signal_.SetSourceRun([this](int first, int count, double* values, uint8_t* has) {
+    DifferenceRun(first, count, values, has);
+  });
 }
 
 bool CQBDifferentOfMovingAverageIndicator::GetDifference(int k, double& value) {
-  const auto* s = static_cast<const CQBMovingAverageIndicatorData*>(short_.GetData(k));
-  const auto* l = static_cast<const CQBMovingAverageIndicatorData*>(long_.GetData(k));
+  const QBMovingAverageData* s = short_.DataAt(k);
+  const QBMovingAverageData* l = long_.DataAt(k);
   if (!s || !l) return false;
-  value = s->data.value - l->data.value;
+  value = s->value - l->value;
   return true;
 }
 
+void CQBDifferentOfMovingAverageIndicator::DifferenceRun(int first, int count, double* values, uint8_t* has) {
+  for (int k = 0; k < count; ++k) has[k] = GetDifference(first + k, values[k]) ? 1 : 0;
+}
+
 bool CQBDifferentOfMovingAverageIndicator::CalculateAt(int index, QBDifferentOfMovingAverageData& out) {
-  const auto* signal = static_cast<const CQBMovingAverageIndicatorData*>(signal_.GetData(index));
+  const QBMovingAverageData* signal = signal_.DataAt(index);
   if (!signal || !GetDifference(index, out.ddd)) return false;
-  out.ama = signal->data.value;
+  out.ama = signal->value;
   return true;
 }
 
@@ -67,11 +79,4 @@ void CQBDifferentOfMovingAverageIndicator::Clear() {
   long_.Clear();
   signal_.Clear();
   CQBCommonIncrementIndicator::Clear();
-}
-
-void CQBDifferentOfMovingAverageIndicator::MergeMinMax(double* max, double* min, int index, bool first) {
-  const CQBDifferentOfMovingAverageIndicatorData* record = Record(index);
-  if (!record) return;
-  const QBDifferentOfMovingAverageData& r = record->data;
-  QBMergeRange(max, min, MaxOf({r.ama, r.ddd}), MinOf({r.ama, r.ddd}), first);
 }

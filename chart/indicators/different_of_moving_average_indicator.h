@@ -11,9 +11,9 @@
 
 int64_t QBDmaLookback(int shortN, int longN, int m);
 
-// ddd and ama at [from, to) from the prices x; ddd also receives the
-// differences of the m - 1 positions before from that ama reads.
-void QBDmaKernel(const double* x, int64_t from, int64_t to, int shortN, int longN, int m, double* ddd, double* ama);
+// The run [0, count) from the prices x (the longer length plus m, less two,
+// of them before the run).
+void QBDmaKernel(const double* x, int64_t count, int shortN, int longN, int m, QBDifferentOfMovingAverageData* out);
 
 class CQBDifferentOfMovingAverageIndicator
     : public CQBCommonIncrementIndicator<CQBDifferentOfMovingAverageIndicatorData, QBDifferentOfMovingAverageData> {
@@ -27,11 +27,10 @@ class CQBDifferentOfMovingAverageIndicator
   bool Prepare(int begin, int end) override;
   int GetLookback(int index) override;
   void Clear() override;
-  // Both lines.
-  void MergeMinMax(double* max, double* min, int index, bool first) override;
 
-  // The source of the signal average: short less long at k.
+  // The source of the signal average: short less long at k; and its run form.
   bool GetDifference(int k, double& value);
+  void DifferenceRun(int first, int count, double* values, uint8_t* has);
 
  private:
   CQBMovingAverageIndicator short_;

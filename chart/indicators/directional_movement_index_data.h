@@ -5,6 +5,9 @@
 #include <cstdint>
 
 #include "chart/indicator/common_indicator_data.h"
+#include "chart/indicators/extreme_of.h"
+#include "chart/indicators/line_placement.h"
+#include "chart/indicators/value_range.h"
 
 struct QBDirectionalMovementIndexData {
   double pdi;
@@ -30,8 +33,18 @@ class CQBDirectionalMovementIndexIndicatorData : public CQBCommonIncrementIndica
  public:
   using CQBCommonIncrementIndicatorData<QBDirectionalMovementIndexData>::CQBCommonIndicatorData;
 
-  void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis,
-                         int index) override;
+  void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis, int index) override {
+    const QBLinePoint lines[] = {{data.pdi, &data.pdiX, &data.pdiY},
+                                 {data.mdi, &data.mdiX, &data.mdiY},
+                                 {data.adx, &data.adxX, &data.adxY},
+                                 {data.adxr, &data.adxrX, &data.adxrY}};
+    QBPlaceLines(xAxis, yAxis, index, lines);
+  }
+  // The value range spans all four lines.
+  void MergeMinMax(double* max, double* min, bool first) const {
+    QBMergeRange(max, min, MaxOf({data.pdi, data.mdi, data.adx, data.adxr}),
+                 MinOf({data.pdi, data.mdi, data.adx, data.adxr}), first);
+  }
   void SetData(const QBDirectionalMovementIndexData& computed) override {
     data.pdi = computed.pdi;
     data.mdi = computed.mdi;

@@ -2,38 +2,61 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
-#include "chart/indicators/extreme_of.h"
-#include "chart/indicators/value_range.h"
+#include "chart/indicators/run_columns.h"
 #include "chart/indicators/series_start_lookback.h"
 
-void QBDmiKernel(const double* high, const double* low, const double* close, int64_t from, int64_t to, int n, int m,
-                 double* pdi, double* mdi, double* adx, double* adxr) {
-  const int64_t first = static_cast<int64_t>(n) - 1;
-  for (int64_t p = from; p < to; ++p) {
+void QBDmiKernel(const double* high, const double* low, const double* close, int64_t count, int n, int m,
+                 int64_t available, QBDirectionalMovementIndexData* out) {
+  if (count < 1) return;
+  // Positions are counted from the run's first index; the series' first
+  // whole window ends at firstWhole.
+  const int64_t firstWhole = static_cast<int64_t>(n) - 1 - available;
+  const int64_t from = std::max<int64_t>(1 - 2 * static_cast<int64_t>(m), firstWhole);
+  const size_t size = static_cast<size_t>(count - from);
+  std::vector<double> pdi(size), mdi(size), sumTR(size), adx(size);
+  std::vector<uint8_t> counts(size);
+  std::vector<double> dx(size);
+  for (int64_t q = from; q < count; ++q) {
+    const size_t at = static_cast<size_t>(q - from);
     double trueRange = 0.0;
     double plus = 0.0;
     double minus = 0.0;
-    for (int64_t k = p - n + 1; k <= p; ++k) {
-      const QBDirectionalMovement d = k > 0 ? QBDmiMovement(high[k], low[k], high[k - 1], low[k - 1], close[k - 1])
-                                            : QBDmiMovement(high[k], low[k], 0.0, 0.0, 0.0);
+    for (int64_t k = q - n + 1; k <= q; ++k) {
+      const QBDirectionalMovement d = k > -available ? QBDmiMovement(high[k], low[k], high[k - 1], low[k - 1], close[k - 1])
+                                                     : QBDmiMovement(high[k], low[k], 0.0, 0.0, 0.0);
       trueRange += d.trueRange;
       plus += d.plus;
       minus += d.minus;
     }
-    pdi[p] = mdi[p] = adx[p] = 0.0;
+    sumTR[at] = trueRange;
+    pdi[at] = mdi[at] = 0.0;
     if (std::fabs(trueRange) > kQBIndicatorTiny) {
-      pdi[p] = plus * 100 / trueRange;
-      mdi[p] = minus * 100 / trueRange;
-      double sum = 0.0;
-      double dx = 0.0;
-      for (int64_t q = std::max(p - m + 1, first); q < p; ++q) {
-        if (QBDmiDx(pdi[q], mdi[q], dx)) sum += dx;
-      }
-      if (QBDmiDx(pdi[p], mdi[p], dx)) sum += dx;
-      adx[p] = sum / m;
+      pdi[at] = plus * 100 / trueRange;
+      mdi[at] = minus * 100 / trueRange;
     }
-    adxr[p] = p - m >= first ? (adx[p - m] + adx[p]) * 0.5 : 0.0;
+    counts[at] = QBDmiDx(pdi[at], mdi[at], dx[at]) ? 1 : 0;
+  }
+  auto adxAt = [&](int64_t q) {
+    const size_t at = static_cast<size_t>(q - from);
+    if (!(std::fabs(sumTR[at]) > kQBIndicatorTiny)) return 0.0;
+    double sum = 0.0;
+    for (int64_t t = std::max<int64_t>(q - m + 1, firstWhole); t < q; ++t) {
+      if (counts[static_cast<size_t>(t - from)]) sum += dx[static_cast<size_t>(t - from)];
+    }
+    if (counts[at]) sum += dx[at];
+    return sum / m;
+  };
+  for (int64_t q = std::max<int64_t>(-static_cast<int64_t>(m), from); q < count; ++q) {
+    adx[static_cast<size_t>(q - from)] = adxAt(q);
+  }
+  for (int64_t r = 0; r < count; ++r) {
+    const size_t at = static_cast<size_t>(r - from);
+    out[r].pdi = pdi[at];
+    out[r].mdi = mdi[at];
+    out[r].adx = adx[at];
+    out[r].adxr = r - m >= firstWhole ? (adx[static_cast<size_t>(r - m - from)] + adx[at]) * 0.5 : 0.0;
   }
 }
 
@@ -118,6 +141,22 @@ bool CQBDirectionalMovementIndexIndicator::CalculateAt(int index, QBDirectionalM
   return true;
 }
 
+int CQBDirectionalMovementIndexIndicator::CalculateRun(int first, int count, QBDirectionalMovementIndexData* out) {
+  const int64_t barBegin = BarBegin();
+  if (n_ < 1 || m_ < 1 || first - barBegin < static_cast<int64_t>(n_) - 1) return 0;
+  const int64_t last = static_cast<int64_t>(first) + count - 1;
+  // As far back as the windows of ADXR's earliest DX read.
+  const int64_t from = std::max<int64_t>(first + 1 - 2 * static_cast<int64_t>(m_) - n_, barBegin);
+  const QBBarColumn high = Column(PRICE_HIGH, from, last);
+  const QBBarColumn low = Column(PRICE_LOW, from, last);
+  const QBBarColumn close = Column(PRICE_CLOSE, from, last);
+  if (!QBCovers(high, from, last) || !QBCovers(low, from, last) || !QBCovers(close, from, last)) {
+    return CQBWindowIndicator::CalculateRun(first, count, out);
+  }
+  QBDmiKernel(high.From(first), low.From(first), close.From(first), count, n_, m_, first - barBegin, out);
+  return count;
+}
+
 bool CQBDirectionalMovementIndexIndicator::Prepare(int, int) {
   // ADXR reaches 2m - 1 records back from the first full window.
   const int64_t span = static_cast<int64_t>(n_) + 2 * static_cast<int64_t>(m_);
@@ -127,11 +166,4 @@ bool CQBDirectionalMovementIndexIndicator::Prepare(int, int) {
 
 int CQBDirectionalMovementIndexIndicator::GetLookback(int index) {
   return QBSeriesStartLookback(GetBarSource(), index, QBDmiLookback(n_, m_));
-}
-
-void CQBDirectionalMovementIndexIndicator::MergeMinMax(double* max, double* min, int index, bool first) {
-  const CQBDirectionalMovementIndexIndicatorData* record = Record(index);
-  if (!record) return;
-  const QBDirectionalMovementIndexData& r = record->data;
-  QBMergeRange(max, min, MaxOf({r.pdi, r.mdi, r.adx, r.adxr}), MinOf({r.pdi, r.mdi, r.adx, r.adxr}), first);
 }

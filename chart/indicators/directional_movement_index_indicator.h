@@ -45,11 +45,12 @@ inline bool QBDmiDx(double pdi, double mdi, double& dx) {
 
 inline int64_t QBDmiLookback(int n, int m) { return m < 1 ? kQBNoValues : QBFullWindowLookback(n); }
 
-// The four lines at [from, to) from highs, lows and closes, computed in
-// increasing order: each position reads the lines before it, which a run
-// that starts after the lookback finds filled.
-void QBDmiKernel(const double* high, const double* low, const double* close, int64_t from, int64_t to, int n, int m,
-                 double* pdi, double* mdi, double* adx, double* adxr);
+// The run [0, count) from highs, lows and closes; `available` entries exist
+// before the run (at least n - 1: the run's windows are whole). The lines
+// of the indexes before the run that ADX and ADXR read are worked out from
+// those entries too.
+void QBDmiKernel(const double* high, const double* low, const double* close, int64_t count, int n, int m,
+                 int64_t available, QBDirectionalMovementIndexData* out);
 
 class CQBDirectionalMovementIndexIndicator
     : public CQBWindowIndicator<CQBDirectionalMovementIndexIndicatorData, QBDirectionalMovementIndexData> {
@@ -60,11 +61,10 @@ class CQBDirectionalMovementIndexIndicator
 
   // Also completes the ADXR of the record m indexes later.
   bool CalculateAt(int index, QBDirectionalMovementIndexData& out) override;
+  int CalculateRun(int first, int count, QBDirectionalMovementIndexData* out) override;
   // Records within reach of the first bar go when older bars arrive.
   bool Prepare(int begin, int end) override;
   int GetLookback(int index) override;
-  // All four lines.
-  void MergeMinMax(double* max, double* min, int index, bool first) override;
 
  private:
   // +DI and -DI of the window ending at i; false when a bar is missing.

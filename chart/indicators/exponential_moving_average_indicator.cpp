@@ -1,9 +1,11 @@
 #include "chart/indicators/exponential_moving_average_indicator.h"
 
-#include <cmath>
-
-void QBExponentialMovingAverageKernel(const double* x, int64_t from, int64_t to, int n, double* out) {
-  for (int64_t p = from; p < to; ++p) out[p] = p == 0 ? x[0] : QBExponentialMovingAverageStep(x[p], out[p - 1], n);
+void QBExponentialMovingAverageKernel(const double* x, int64_t count, int n,
+                                      const QBExponentialMovingAverageData* previous,
+                                      QBExponentialMovingAverageData* out) {
+  if (count < 1) return;
+  out[0].value = previous ? QBExponentialMovingAverageStep(x[0], previous->value, n) : x[0];
+  for (int64_t r = 1; r < count; ++r) out[r].value = QBExponentialMovingAverageStep(x[r], out[r - 1].value, n);
 }
 
 CQBExponentialMovingAverageIndicator::CQBExponentialMovingAverageIndicator(CQBFactory* factory, IQBBarSource* bars,
@@ -21,11 +23,20 @@ bool CQBExponentialMovingAverageIndicator::CalculateAt(int index, const QBExpone
   return true;
 }
 
-bool CQBExponentialMovingAverageIndicator::IsUnchanged(int index, const QBExponentialMovingAverageData& data) {
-  const CQBExponentialMovingAverageIndicatorData* stored = Record(index);
-  return stored && std::fabs(stored->data.value - data.value) < kQBIndicatorTiny;
+int CQBExponentialMovingAverageIndicator::CalculateRun(int first, int count,
+                                                       const QBExponentialMovingAverageData* previous,
+                                                       QBExponentialMovingAverageData* out) {
+  if (n_ < 1) return 0;
+  const QBBarColumn x = Prices(first, static_cast<int64_t>(first) + count - 1);
+  if (!QBCovers(x, first, static_cast<int64_t>(first) + count - 1)) {
+    return CQBCommonAccumulationIndicator::CalculateRun(first, count, previous, out);
+  }
+  QBExponentialMovingAverageKernel(x.From(first), count, n_, previous, out);
+  return count;
 }
 
-void CQBExponentialMovingAverageIndicator::MergeMinMax(double* max, double* min, int index, bool first) {
-  if (const CQBExponentialMovingAverageIndicatorData* record = Record(index)) record->MergeMinMax(max, min, first);
+bool CQBExponentialMovingAverageIndicator::IsUnchanged(int index, const QBExponentialMovingAverageData& data) {
+  const auto* stored = Record(index);
+  return stored && stored->SameValue(data);
 }
+

@@ -7,6 +7,7 @@
 
 #include "chart/indicator/common_accumulation_indicator.h"
 #include "chart/indicators/kernel_common.h"
+#include "chart/indicators/run_columns.h"
 #include "chart/indicators/single_value_data.h"
 
 // One smoothing step; n + 1 is formed without overflow.
@@ -16,9 +17,10 @@ inline double QBExponentialMovingAverageStep(double x, double previous, int n) {
 
 inline int64_t QBExponentialMovingAverageLookback(int n) { return n < 1 ? kQBNoValues : 0; }
 
-// out[from, to) from the inputs x; out[from - 1] seeds a run that starts
-// after the first position.
-void QBExponentialMovingAverageKernel(const double* x, int64_t from, int64_t to, int n, double* out);
+// The run of inputs x[0, count); previous null: x[0] seeds it.
+void QBExponentialMovingAverageKernel(const double* x, int64_t count, int n,
+                                      const QBExponentialMovingAverageData* previous,
+                                      QBExponentialMovingAverageData* out);
 
 class CQBExponentialMovingAverageIndicator
     : public CQBCommonAccumulationIndicator<CQBExponentialMovingAverageIndicatorData, QBExponentialMovingAverageData> {
@@ -28,8 +30,9 @@ class CQBExponentialMovingAverageIndicator
 
   bool CalculateAt(int index, const QBExponentialMovingAverageData* previous,
                    QBExponentialMovingAverageData& out) override;
+  int CalculateRun(int first, int count, const QBExponentialMovingAverageData* previous,
+                   QBExponentialMovingAverageData* out) override;
   bool IsUnchanged(int index, const QBExponentialMovingAverageData& data) override;
-  void MergeMinMax(double* max, double* min, int index, bool first) override;
 
   int GetLength() const { return n_; }
 

@@ -5,6 +5,9 @@
 #include <cstdint>
 
 #include "chart/indicator/common_indicator_data.h"
+#include "chart/indicators/extreme_of.h"
+#include "chart/indicators/line_placement.h"
+#include "chart/indicators/value_range.h"
 
 struct QBKDJData {
   double k;
@@ -27,8 +30,14 @@ class CQBKDJIndicatorData : public CQBCommonAccumulationIndicatorData<QBKDJData>
  public:
   using CQBCommonAccumulationIndicatorData<QBKDJData>::CQBCommonIndicatorData;
 
-  void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis,
-                         int index) override;
+  void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis, int index) override {
+    const QBLinePoint lines[] = {{data.k, &data.kX, &data.kY}, {data.d, &data.dX, &data.dY}, {data.j, &data.jX, &data.jY}};
+    QBPlaceLines(xAxis, yAxis, index, lines);
+  }
+  // The value range takes the extremes of k, d and j.
+  void MergeMinMax(double* max, double* min, bool first) const {
+    QBMergeRange(max, min, MaxOf({data.k, data.d, data.j}), MinOf({data.k, data.d, data.j}), first);
+  }
   void SetData(const QBKDJData& computed) override {
     data.k = computed.k;
     data.d = computed.d;

@@ -5,21 +5,27 @@
 #include "chart/indicators/extreme_of.h"
 #include "chart/indicators/value_range.h"
 
-void QBKDJKernel(const double* high, const double* low, const double* close, int64_t from, int64_t to, int n,
-                 double* k, double* d, double* j) {
+void QBKDJKernel(const double* high, const double* low, const double* close, int64_t count, int n, int64_t available,
+                 const QBKDJData* previous, QBKDJData* out) {
   QBWindowExtremes window;
   auto barAt = [&](int64_t q, double& h, double& l) {
     h = high[q];
     l = low[q];
     return true;
   };
-  for (int64_t p = from; p < to; ++p) {
-    window.Slide(QBWindowFirst(p, n, 0), p, barAt);
-    QBKDJData out = QBKDJData();
-    QBKDJStep(close[p], window.Highest(), window.Lowest(), p == 0 ? 50.0 : k[p - 1], p == 0 ? 50.0 : d[p - 1], out);
-    k[p] = out.k;
-    d[p] = out.d;
-    j[p] = out.j;
+  for (int64_t r = 0; r < count; ++r) {
+    const int64_t first = QBWindowFirst(r, n, -available);
+    double highest = 0.0;
+    double lowest = 0.0;
+    if (r - first < kQBShortWindow) {
+      QBScanExtremes(high, low, first, r, highest, lowest);
+    } else {
+      window.Slide(first, r, barAt);
+      highest = window.Highest();
+      lowest = window.Lowest();
+    }
+    const QBKDJData* before = r > 0 ? &out[r - 1] : previous;
+    QBKDJStep(close[r], highest, lowest, before ? before->k : 50.0, before ? before->d : 50.0, out[r]);
   }
 }
 
@@ -43,22 +49,34 @@ bool CQBKDJIndicator::CalculateAt(int index, const QBKDJData* previous, QBKDJDat
     l = b->low;
     return true;
   };
-  if (!window_.Slide(first, index, barAt)) return false;
-  highest_ = window_.Highest();
-  lowest_ = window_.Lowest();
+  // As the kernel: short windows scanned, long ones slid.
+  if (index - first < kQBShortWindow) {
+    if (!QBScanBars(first, index, barAt, highest_, lowest_)) return false;
+  } else {
+    if (!window_.Slide(first, index, barAt)) return false;
+    highest_ = window_.Highest();
+    lowest_ = window_.Lowest();
+  }
   QBKDJStep(bar->close, highest_, lowest_, previous ? previous->k : 50.0, previous ? previous->d : 50.0, out);
   return true;
+}
+
+int CQBKDJIndicator::CalculateRun(int first, int count, const QBKDJData* previous, QBKDJData* out) {
+  if (n_ < 1) return 0;
+  const int64_t last = static_cast<int64_t>(first) + count - 1;
+  const int64_t from = QBWindowFirst(first, n_, BarBegin());
+  const QBBarColumn high = Column(PRICE_HIGH, from, last);
+  const QBBarColumn low = Column(PRICE_LOW, from, last);
+  const QBBarColumn close = Column(PRICE_CLOSE, first, last);
+  if (!QBCovers(high, from, last) || !QBCovers(low, from, last) || !QBCovers(close, first, last)) {
+    return CQBCommonAccumulationIndicator::CalculateRun(first, count, previous, out);
+  }
+  QBKDJKernel(high.From(first), low.From(first), close.From(first), count, n_, first - BarBegin(), previous, out);
+  return count;
 }
 
 bool CQBKDJIndicator::IsUnchanged(int index, const QBKDJData& data) {
   const CQBKDJIndicatorData* stored = Record(index);
   return stored && std::fabs(stored->data.k - data.k) < kQBIndicatorTiny &&
          std::fabs(stored->data.d - data.d) < kQBIndicatorTiny;
-}
-
-void CQBKDJIndicator::MergeMinMax(double* max, double* min, int index, bool first) {
-  const CQBKDJIndicatorData* record = Record(index);
-  if (!record) return;
-  const QBKDJData& r = record->data;
-  QBMergeRange(max, min, MaxOf({r.k, r.d, r.j}), MinOf({r.k, r.d, r.j}), first);
 }

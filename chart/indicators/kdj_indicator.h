@@ -10,6 +10,7 @@
 #include "chart/indicator/common_accumulation_indicator.h"
 #include "chart/indicators/kdj_data.h"
 #include "chart/indicators/kernel_common.h"
+#include "chart/indicators/run_columns.h"
 #include "chart/indicators/window_extremes.h"
 
 // k, d and j from the close, the window's extremes and the previous k and d
@@ -26,10 +27,11 @@ inline void QBKDJStep(double close, double highest, double lowest, double previo
 
 inline int64_t QBKDJLookback(int n) { return n < 1 ? kQBNoValues : 0; }
 
-// k, d and j at [from, to) from highs, lows and closes; the lines at
-// from - 1 seed a run that starts after the first position.
-void QBKDJKernel(const double* high, const double* low, const double* close, int64_t from, int64_t to, int n,
-                 double* k, double* d, double* j);
+// The run [0, count) from highs, lows and closes; windows reach back to
+// -available at most (the series' first bar); previous null: the run starts
+// the recursion.
+void QBKDJKernel(const double* high, const double* low, const double* close, int64_t count, int n, int64_t available,
+                 const QBKDJData* previous, QBKDJData* out);
 
 class CQBKDJIndicator : public CQBCommonAccumulationIndicator<CQBKDJIndicatorData, QBKDJData> {
  public:
@@ -41,10 +43,9 @@ class CQBKDJIndicator : public CQBCommonAccumulationIndicator<CQBKDJIndicatorDat
   // read afresh.
   void Calculate(int begin, int end) override;
   bool CalculateAt(int index, const QBKDJData* previous, QBKDJData& out) override;
+  int CalculateRun(int first, int count, const QBKDJData* previous, QBKDJData* out) override;
   // Compares k and d.
   bool IsUnchanged(int index, const QBKDJData& data) override;
-  // The extremes of k, d and j.
-  void MergeMinMax(double* max, double* min, int index, bool first) override;
 
   int GetLength() const { return n_; }
   int GetM1() const { return m1_; }

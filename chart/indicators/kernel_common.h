@@ -1,10 +1,15 @@
 #pragma once
 // What the indicator kernels share. A kernel is a pure function over plain
-// arrays: position 0 is the oldest bar of a contiguous run, and a kernel
-// fills out[from, to) for positions at or after its lookback (the first
-// position with a value, a function of the parameters alone). Recursive
-// kernels read out[from - 1] when `from` lies after their lookback, so a
-// live update recomputes only the newest position.
+// arrays, one loop: its arrays point at the first index of a run of `count`
+// consecutive indexes (out[r] is index first + r), and a window reads the
+// entries before that pointer, as many as it reaches. `available` tells how
+// many entries before the pointer exist (the distance to the series' first
+// bar) where windows are cut there. Recursive kernels take the record of the
+// index before the run (null: the run starts the series' recursion), so a
+// live update computes the newest index alone. The lookback (the first index
+// with a value, counted from the series' first bar) is a function of the
+// parameters alone. An indicator's CalculateRun and a plain benchmark loop
+// call the same kernel.
 
 #include <cstdint>
 

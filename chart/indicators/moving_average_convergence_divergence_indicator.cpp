@@ -1,16 +1,15 @@
 #include "chart/indicators/moving_average_convergence_divergence_indicator.h"
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
 
-#include "chart/indicators/value_range.h"
-
-void QBMacdKernel(const double* shortEma, const double* longEma, int64_t from, int64_t to, int m, double* dif,
-                  double* dea) {
-  for (int64_t p = from; p < to; ++p) {
-    dif[p] = shortEma[p] - longEma[p];
-    dea[p] = QBMacdSignalStep(dif[p], p == 1 ? nullptr : &dea[p - 1], m);
+void QBMacdKernel(const QBExponentialMovingAverageData* shortEma, const QBExponentialMovingAverageData* longEma,
+                  int64_t count, int m, const QBMovingAverageConvergenceDivergenceData* previous,
+                  QBMovingAverageConvergenceDivergenceData* out) {
+  for (int64_t r = 0; r < count; ++r) {
+    const QBMovingAverageConvergenceDivergenceData* before = r > 0 ? &out[r - 1] : previous;
+    out[r].dif = shortEma[r].value - longEma[r].value;
+    out[r].dea = QBMacdSignalStep(out[r].dif, before ? &before->dea : nullptr, m);
   }
 }
 
@@ -35,6 +34,21 @@ bool CQBMovingAverageConvergenceDivergenceIndicator::CalculateAt(
   return true;
 }
 
+int CQBMovingAverageConvergenceDivergenceIndicator::CalculateRun(int first, int count,
+                                                                 const QBMovingAverageConvergenceDivergenceData* previous,
+                                                                 QBMovingAverageConvergenceDivergenceData* out) {
+  if (m_ < 1) return 0;
+  for (int k = 0; k < count; ++k) {
+    const QBExponentialMovingAverageData* s = shortEma_.DataAt(static_cast<int64_t>(first) + k);
+    const QBExponentialMovingAverageData* l = longEma_.DataAt(static_cast<int64_t>(first) + k);
+    if (!s || !l) return k;
+    const QBMovingAverageConvergenceDivergenceData* before = k > 0 ? &out[k - 1] : previous;
+    out[k].dif = s->value - l->value;
+    out[k].dea = QBMacdSignalStep(out[k].dif, before ? &before->dea : nullptr, m_);
+  }
+  return count;
+}
+
 bool CQBMovingAverageConvergenceDivergenceIndicator::IsUnchanged(int index,
                                                                 const QBMovingAverageConvergenceDivergenceData& data) {
   const CQBMovingAverageConvergenceDivergenceIndicatorData* stored = Record(index);
@@ -55,13 +69,4 @@ void CQBMovingAverageConvergenceDivergenceIndicator::Clear() {
   CQBCommonAccumulationIndicator::Clear();
   shortEma_.Clear();
   longEma_.Clear();
-}
-
-void CQBMovingAverageConvergenceDivergenceIndicator::MergeMinMax(double* max, double* min, int index, bool first) {
-  const CQBMovingAverageConvergenceDivergenceIndicatorData* record = Record(index);
-  if (!record) return;
-  const double h = QBMacdHistogram(record->data);
-  const double hi = std::max(std::max(h, 0.0), std::max(record->data.dif, record->data.dea));
-  const double lo = std::min(std::min(h, 0.0), std::min(record->data.dif, record->data.dea));
-  QBMergeRange(max, min, hi, lo, first);
 }

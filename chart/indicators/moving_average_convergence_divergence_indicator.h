@@ -23,10 +23,11 @@ inline int64_t QBMacdLookback(int shortN, int longN, int m) {
   return shortN < 1 || longN < 1 || m < 1 ? kQBNoValues : 1;
 }
 
-// dif and dea at [from, to) from the two EMAs; dea at from - 1 seeds a run
-// that starts after position 1.
-void QBMacdKernel(const double* shortEma, const double* longEma, int64_t from, int64_t to, int m, double* dif,
-                  double* dea);
+// The run [0, count) from the two EMAs; previous null: the run starts the
+// signal line.
+void QBMacdKernel(const QBExponentialMovingAverageData* shortEma, const QBExponentialMovingAverageData* longEma,
+                  int64_t count, int m, const QBMovingAverageConvergenceDivergenceData* previous,
+                  QBMovingAverageConvergenceDivergenceData* out);
 
 class CQBMovingAverageConvergenceDivergenceIndicator
     : public CQBCommonAccumulationIndicator<CQBMovingAverageConvergenceDivergenceIndicatorData,
@@ -38,6 +39,8 @@ class CQBMovingAverageConvergenceDivergenceIndicator
 
   bool CalculateAt(int index, const QBMovingAverageConvergenceDivergenceData* previous,
                    QBMovingAverageConvergenceDivergenceData& out) override;
+  int CalculateRun(int first, int count, const QBMovingAverageConvergenceDivergenceData* previous,
+                   QBMovingAverageConvergenceDivergenceData* out) override;
   // Compares dea.
   bool IsUnchanged(int index, const QBMovingAverageConvergenceDivergenceData& data) override;
   // Calculates the short and then the long EMA; false unless both hold records.
@@ -46,8 +49,6 @@ class CQBMovingAverageConvergenceDivergenceIndicator
   int GetLookback(int index) override;
   // Own records, then the short and the long EMA.
   void Clear() override;
-  // dif, dea and the histogram, and always 0.
-  void MergeMinMax(double* max, double* min, int index, bool first) override;
 
   CQBExponentialMovingAverageIndicator& GetShortEma() { return shortEma_; }
   CQBExponentialMovingAverageIndicator& GetLongEma() { return longEma_; }

@@ -1,11 +1,13 @@
 #include "chart/indicators/on_balance_volume_indicator.h"
 
 #include <climits>
-#include <cmath>
 
-void QBOnBalanceVolumeKernel(const double* close, const double* volume, int64_t from, int64_t to, double* out) {
-  for (int64_t p = from; p < to; ++p) {
-    out[p] = p == 0 ? volume[0] : QBOnBalanceVolumeStep(out[p - 1], close[p] - close[p - 1], volume[p]);
+void QBOnBalanceVolumeKernel(const double* close, const double* volume, int64_t count,
+                             const QBOnBalanceVolumeData* previous, QBOnBalanceVolumeData* out) {
+  if (count < 1) return;
+  out[0].value = previous ? QBOnBalanceVolumeStep(previous->value, close[0] - close[-1], volume[0]) : volume[0];
+  for (int64_t r = 1; r < count; ++r) {
+    out[r].value = QBOnBalanceVolumeStep(out[r - 1].value, close[r] - close[r - 1], volume[r]);
   }
 }
 
@@ -26,11 +28,21 @@ bool CQBOnBalanceVolumeIndicator::CalculateAt(int index, const QBOnBalanceVolume
   return true;
 }
 
-bool CQBOnBalanceVolumeIndicator::IsUnchanged(int index, const QBOnBalanceVolumeData& data) {
-  const CQBOnBalanceVolumeIndicatorData* stored = Record(index);
-  return stored && std::fabs(stored->data.value - data.value) < kQBIndicatorTiny;
+int CQBOnBalanceVolumeIndicator::CalculateRun(int first, int count, const QBOnBalanceVolumeData* previous,
+                                             QBOnBalanceVolumeData* out) {
+  const int64_t last = static_cast<int64_t>(first) + count - 1;
+  // The close before the run counts only with a bar there.
+  const bool before = previous && first > BarBegin();
+  const QBBarColumn close = Column(PRICE_CLOSE, before ? first - 1 : first, last);
+  const QBBarColumn volume = Column(PRICE_VOLUME, first, last);
+  if (!QBCovers(close, before ? first - 1 : first, last) || !QBCovers(volume, first, last)) {
+    return CQBCommonAccumulationIndicator::CalculateRun(first, count, previous, out);
+  }
+  QBOnBalanceVolumeKernel(close.From(first), volume.From(first), count, before ? previous : nullptr, out);
+  return count;
 }
 
-void CQBOnBalanceVolumeIndicator::MergeMinMax(double* max, double* min, int index, bool first) {
-  if (const CQBOnBalanceVolumeIndicatorData* record = Record(index)) record->MergeMinMax(max, min, first);
+bool CQBOnBalanceVolumeIndicator::IsUnchanged(int index, const QBOnBalanceVolumeData& data) {
+  const auto* stored = Record(index);
+  return stored && stored->SameValue(data);
 }

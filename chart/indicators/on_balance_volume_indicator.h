@@ -7,6 +7,7 @@
 
 #include "chart/indicator/common_accumulation_indicator.h"
 #include "chart/indicators/kernel_common.h"
+#include "chart/indicators/run_columns.h"
 #include "chart/indicators/single_value_data.h"
 
 // One step from the previous total, the close change and the bar's volume.
@@ -18,9 +19,10 @@ inline double QBOnBalanceVolumeStep(double previous, double closeChange, double 
 
 inline int64_t QBOnBalanceVolumeLookback() { return 0; }
 
-// out[from, to) from closes and volumes; out[from - 1] seeds a run that
-// starts after the first position.
-void QBOnBalanceVolumeKernel(const double* close, const double* volume, int64_t from, int64_t to, double* out);
+// The run of closes and volumes [0, count); previous null: volume[0] seeds
+// it, else close[-1] is the close before the run.
+void QBOnBalanceVolumeKernel(const double* close, const double* volume, int64_t count,
+                             const QBOnBalanceVolumeData* previous, QBOnBalanceVolumeData* out);
 
 class CQBOnBalanceVolumeIndicator
     : public CQBCommonAccumulationIndicator<CQBOnBalanceVolumeIndicatorData, QBOnBalanceVolumeData> {
@@ -30,6 +32,6 @@ class CQBOnBalanceVolumeIndicator
                               CQBCoordinateAxis* yAxis);
 
   bool CalculateAt(int index, const QBOnBalanceVolumeData* previous, QBOnBalanceVolumeData& out) override;
+  int CalculateRun(int first, int count, const QBOnBalanceVolumeData* previous, QBOnBalanceVolumeData* out) override;
   bool IsUnchanged(int index, const QBOnBalanceVolumeData& data) override;
-  void MergeMinMax(double* max, double* min, int index, bool first) override;
 };

@@ -16,8 +16,10 @@ inline double QBPsychologicalLineValue(int count, int n) { return static_cast<do
 
 inline int64_t QBPsychologicalLineLookback(int n) { return n < 1 ? kQBNoValues : 1; }
 
-// PSY at [from, to) from the prices x.
-void QBPsychologicalLineKernel(const double* x, int64_t from, int64_t to, int n, double* out);
+// The run [0, count) from the prices x; windows reach back to -available at
+// most (the series' first bar), whose price has none before it.
+void QBPsychologicalLineKernel(const double* x, int64_t count, int n, int64_t available,
+                               QBPsychologicalLineData* out);
 
 class CQBPsychologicalLineIndicator
     : public CQBWindowIndicator<CQBPsychologicalLineIndicatorData, QBPsychologicalLineData> {
@@ -26,15 +28,17 @@ class CQBPsychologicalLineIndicator
                                 CQBCoordinateAxis* yAxis, int n, int priceType);
 
   bool CalculateAt(int index, QBPsychologicalLineData& out) override;
+  int CalculateRun(int first, int count, QBPsychologicalLineData* out) override;
   bool Prepare(int begin, int end) override;
   int GetLookback(int index) override;
   void Clear() override;
   // The stored value, so that a moving average can lie over it.
   bool GetSourceValue(int index, double& value) override;
-  void MergeMinMax(double* max, double* min, int index, bool first) override;
 
-  // The counter's predicate: whether the price at k rose from k - 1.
+  // The counter's predicate: whether the price at k rose from k - 1; and its
+  // run form.
   bool IsUp(int k, bool& up);
+  void IsUpRun(int first, int count, uint8_t* answered, uint8_t* holds);
 
  private:
   CQBCountIndicator counter_;

@@ -23,10 +23,12 @@ inline double QBRsiValue(double rises, double changes) {
 
 inline int64_t QBRsiLookback(int n) { return QBSimpleMovingAverageLookback(n); }
 
-// RSI at [from, to) from the prices x. rises and changes hold the two
-// smoothed averages; their values at from - 1 seed a run that starts after
-// position 1.
-void QBRsiKernel(const double* x, int64_t from, int64_t to, int n, double* rises, double* changes, double* out);
+// The run [0, count) from the prices x (x[-1] is the price before the
+// run); rises and changes receive the two averages, whose values before the
+// run are the previous ones (null: the run starts them).
+void QBRsiKernel(const double* x, int64_t count, int n, const QBSimpleMovingAverageData* previousRises,
+                 const QBSimpleMovingAverageData* previousChanges, QBSimpleMovingAverageData* rises,
+                 QBSimpleMovingAverageData* changes, QBRelativeStrengthIndexData* out);
 
 class CQBRelativeStrengthIndexIndicator
     : public CQBWindowIndicator<CQBRelativeStrengthIndexIndicatorData, QBRelativeStrengthIndexData> {
@@ -35,15 +37,16 @@ class CQBRelativeStrengthIndexIndicator
                                     CQBCoordinateAxis* yAxis, int n, int priceType);
 
   bool CalculateAt(int index, QBRelativeStrengthIndexData& out) override;
+  int CalculateRun(int first, int count, QBRelativeStrengthIndexData* out) override;
   bool Prepare(int begin, int end) override;
   // 0 where both averages hold the index before, else 1.
   int GetLookback(int index) override;
   void Clear() override;
-  void MergeMinMax(double* max, double* min, int index, bool first) override;
 
-  // The sources of the two averages.
+  // The sources of the two averages, and their run form.
   bool GetRise(int k, double& value);
   bool GetChange(int k, double& value);
+  void ChangesRun(int first, int count, double* values, uint8_t* has, bool rises);
 
  private:
   CQBSimpleMovingAverageIndicator rises_;

@@ -1,9 +1,10 @@
 #include "chart/indicators/simple_moving_average_indicator.h"
 
-#include <cmath>
-
-void QBSimpleMovingAverageKernel(const double* x, int64_t from, int64_t to, int n, double* out) {
-  for (int64_t p = from; p < to; ++p) out[p] = p == 1 ? x[1] : QBSimpleMovingAverageStep(x[p], out[p - 1], n, 1);
+void QBSimpleMovingAverageKernel(const double* x, int64_t count, int n, const QBSimpleMovingAverageData* previous,
+                                 QBSimpleMovingAverageData* out) {
+  if (count < 1) return;
+  out[0].value = previous ? QBSimpleMovingAverageStep(x[0], previous->value, n, 1) : x[0];
+  for (int64_t r = 1; r < count; ++r) out[r].value = QBSimpleMovingAverageStep(x[r], out[r - 1].value, n, 1);
 }
 
 CQBSimpleMovingAverageIndicator::CQBSimpleMovingAverageIndicator(CQBFactory* factory, IQBBarSource* bars, int n,
@@ -26,15 +27,30 @@ bool CQBSimpleMovingAverageIndicator::CalculateAt(int index, const QBSimpleMovin
   return true;
 }
 
+int CQBSimpleMovingAverageIndicator::CalculateRun(int first, int count, const QBSimpleMovingAverageData* previous,
+                                                  QBSimpleMovingAverageData* out) {
+  if (n_ < 1 || m_ != 1) return 0;
+  const double* x = nullptr;
+  int64_t done = count;
+  if (sourceFunction_) {
+    done = QBSourceInputs(sourceFunction_, sourceRun_, first, count, inputs_, answered_);
+    x = inputs_.data();
+  } else {
+    const QBBarColumn prices = Prices(first, static_cast<int64_t>(first) + count - 1);
+    if (!QBCovers(prices, first, static_cast<int64_t>(first) + count - 1)) {
+      return CQBCommonAccumulationIndicator::CalculateRun(first, count, previous, out);
+    }
+    x = prices.From(first);
+  }
+  QBSimpleMovingAverageKernel(x, done, n_, previous, out);
+  return static_cast<int>(done);
+}
+
 bool CQBSimpleMovingAverageIndicator::IsUnchanged(int index, const QBSimpleMovingAverageData& data) {
-  const CQBSimpleMovingAverageIndicatorData* stored = Record(index);
-  return stored && std::fabs(stored->data.value - data.value) < kQBIndicatorTiny;
+  const auto* stored = Record(index);
+  return stored && stored->SameValue(data);
 }
 
 int CQBSimpleMovingAverageIndicator::GetLookback(int index) {
   return index > INT_MIN && Bar(index - 1) ? 0 : 1;
-}
-
-void CQBSimpleMovingAverageIndicator::MergeMinMax(double* max, double* min, int index, bool first) {
-  if (const CQBSimpleMovingAverageIndicatorData* record = Record(index)) record->MergeMinMax(max, min, first);
 }

@@ -6,9 +6,11 @@
 // host. Lengths below 1 give no records.
 
 #include <cstdint>
+#include <vector>
 
 #include "chart/indicator/common_accumulation_indicator.h"
 #include "chart/indicators/kernel_common.h"
+#include "chart/indicators/run_columns.h"
 #include "chart/indicators/single_value_data.h"
 #include "chart/indicators/source_function.h"
 
@@ -19,9 +21,9 @@ inline double QBSimpleMovingAverageStep(double x, double previous, int n, int m)
 
 inline int64_t QBSimpleMovingAverageLookback(int n) { return n < 1 ? kQBNoValues : 1; }
 
-// out[from, to) from the inputs x (read from position 1 on); out[from - 1]
-// seeds a run that starts after position 1.
-void QBSimpleMovingAverageKernel(const double* x, int64_t from, int64_t to, int n, double* out);
+// The run of inputs x[0, count); previous null: x[0] seeds it.
+void QBSimpleMovingAverageKernel(const double* x, int64_t count, int n, const QBSimpleMovingAverageData* previous,
+                                 QBSimpleMovingAverageData* out);
 
 class CQBSimpleMovingAverageIndicator
     : public CQBCommonAccumulationIndicator<CQBSimpleMovingAverageIndicatorData, QBSimpleMovingAverageData> {
@@ -30,16 +32,22 @@ class CQBSimpleMovingAverageIndicator
                                   QBSourceFunction source);
 
   bool CalculateAt(int index, const QBSimpleMovingAverageData* previous, QBSimpleMovingAverageData& out) override;
+  int CalculateRun(int first, int count, const QBSimpleMovingAverageData* previous,
+                   QBSimpleMovingAverageData* out) override;
   bool IsUnchanged(int index, const QBSimpleMovingAverageData& data) override;
   // 1 at the series' first bar: its first record is at the second.
   int GetLookback(int index) override;
-  void MergeMinMax(double* max, double* min, int index, bool first) override;
 
   // Assigned by the owner before its first calculation.
   void SetSourceFunction(QBSourceFunction source) { sourceFunction_ = std::move(source); }
+  // Its run form (source_function.h); used only while a source function is set.
+  void SetSourceRun(QBSourceRunFunction run) { sourceRun_ = std::move(run); }
 
  private:
   int n_;
   int m_ = 1;
   QBSourceFunction sourceFunction_;
+  QBSourceRunFunction sourceRun_;
+  std::vector<double> inputs_;
+  std::vector<uint8_t> answered_;
 };

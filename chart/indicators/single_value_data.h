@@ -1,9 +1,10 @@
 #pragma once
 // The single-value record: one line value placed at its index. The moving
 // average, the deviation and sum blocks, the EMA, SMA and OBV and every
-// single-line window indicator keep their records in this class, so that the host may read all of them with
-// any one of their readers.
+// single-line window indicator keep their records in this class, so that
+// the host may read all of them with any one of their readers.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -49,6 +50,8 @@ class CQBSingleValueIndicatorData : public CQBCommonIndicatorData<QBSingleValueD
   void MergeMinMax(double* max, double* min, bool first) const {
     QBMergeRange(max, min, data.value, data.value, first);
   }
+  // The equality test of the recursive indicators: within 1e-10.
+  bool SameValue(const QBSingleValueData& computed) const { return std::fabs(data.value - computed.value) < 1e-10; }
 };
 
 using CQBMovingAverageIndicatorData = CQBSingleValueIndicatorData;

@@ -2,19 +2,28 @@
 
 #include <climits>
 
+#include "chart/indicators/run_columns.h"
 #include "chart/indicators/series_start_lookback.h"
 
-void QBWilliamsRateKernel(const double* high, const double* low, const double* x, int64_t from, int64_t to, int n,
-                          double* out) {
+void QBWilliamsRateKernel(const double* high, const double* low, const double* x, int64_t count, int n,
+                          QBWilliamsRateData* out) {
   QBWindowExtremes window;
   auto barAt = [&](int64_t q, double& h, double& l) {
     h = high[q];
     l = low[q];
     return true;
   };
-  for (int64_t p = from; p < to; ++p) {
-    window.Slide(p - n + 1, p, barAt);
-    out[p] = QBWilliamsRateValue(window.Highest(), window.Lowest(), x[p]);
+  for (int64_t r = 0; r < count; ++r) {
+    double highest = 0.0;
+    double lowest = 0.0;
+    if (n <= kQBShortWindow) {
+      QBScanExtremes(high, low, r - n + 1, r, highest, lowest);
+    } else {
+      window.Slide(r - n + 1, r, barAt);
+      highest = window.Highest();
+      lowest = window.Lowest();
+    }
+    out[r].value = QBWilliamsRateValue(highest, lowest, x[r]);
   }
 }
 
@@ -43,15 +52,34 @@ bool CQBWilliamsRateIndicator::CalculateAt(int index, QBWilliamsRateData& out) {
     l = b->low;
     return true;
   };
-  if (!window_.Slide(first, index, barAt)) return false;
-  out.value = QBWilliamsRateValue(window_.Highest(), window_.Lowest(), GetPriceByType(*bar));
+  // As the kernel: short windows scanned, long ones slid.
+  double highest = 0.0;
+  double lowest = 0.0;
+  if (n_ <= kQBShortWindow) {
+    if (!QBScanBars(first, index, barAt, highest, lowest)) return false;
+  } else {
+    if (!window_.Slide(first, index, barAt)) return false;
+    highest = window_.Highest();
+    lowest = window_.Lowest();
+  }
+  out.value = QBWilliamsRateValue(highest, lowest, GetPriceByType(*bar));
   return true;
+}
+
+int CQBWilliamsRateIndicator::CalculateRun(int first, int count, QBWilliamsRateData* out) {
+  if (n_ < 1) return 0;
+  const int64_t from = WindowStart(first);
+  const int64_t last = static_cast<int64_t>(first) + count - 1;
+  const QBBarColumn high = Column(PRICE_HIGH, from, last);
+  const QBBarColumn low = Column(PRICE_LOW, from, last);
+  const QBBarColumn x = Prices(first, last);
+  if (!QBCovers(high, from, last) || !QBCovers(low, from, last) || !QBCovers(x, first, last)) {
+    return CQBWindowIndicator::CalculateRun(first, count, out);
+  }
+  QBWilliamsRateKernel(high.From(first), low.From(first), x.From(first), count, n_, out);
+  return count;
 }
 
 int CQBWilliamsRateIndicator::GetLookback(int index) {
   return QBSeriesStartLookback(GetBarSource(), index, QBWilliamsRateLookback(n_));
-}
-
-void CQBWilliamsRateIndicator::MergeMinMax(double* max, double* min, int index, bool first) {
-  if (const CQBWilliamsRateIndicatorData* record = Record(index)) record->MergeMinMax(max, min, first);
 }

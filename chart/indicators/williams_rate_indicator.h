@@ -18,9 +18,10 @@ inline double QBWilliamsRateValue(double highest, double lowest, double price) {
 
 inline int64_t QBWilliamsRateLookback(int n) { return QBFullWindowLookback(n); }
 
-// %R at [from, to) from highs, lows and the prices x.
-void QBWilliamsRateKernel(const double* high, const double* low, const double* x, int64_t from, int64_t to, int n,
-                          double* out);
+// The run [0, count) from highs, lows (n - 1 of them before the run) and
+// the prices x.
+void QBWilliamsRateKernel(const double* high, const double* low, const double* x, int64_t count, int n,
+                          QBWilliamsRateData* out);
 
 class CQBWilliamsRateIndicator : public CQBWindowIndicator<CQBWilliamsRateIndicatorData, QBWilliamsRateData> {
  public:
@@ -31,8 +32,8 @@ class CQBWilliamsRateIndicator : public CQBWindowIndicator<CQBWilliamsRateIndica
   // read afresh.
   void Calculate(int begin, int end) override;
   bool CalculateAt(int index, QBWilliamsRateData& out) override;
+  int CalculateRun(int first, int count, QBWilliamsRateData* out) override;
   int GetLookback(int index) override;
-  void MergeMinMax(double* max, double* min, int index, bool first) override;
 
  private:
   // Consecutive indexes of a run slide one window on.

@@ -4,9 +4,11 @@
 #include <cstdio>
 
 #include "books/fund_record.h"
+#include "books/instrument_status.h"
 #include "books/message_data.h"
 #include "books/order_record.h"
 #include "books/position_detail.h"
+#include "books/position_record.h"
 #include "books/statistics.h"
 #include "books/trade_record.h"
 #include "ctp/account_fields.h"
@@ -91,6 +93,13 @@ std::string payloadFields(int code, const void* data) {
       return format("%s %s %d at %.2f opened %s", text(d.InstrumentID).c_str(), side(d.Direction), d.Volume,
                     d.OpenPrice, text(d.OpenDate).c_str());
     }
+    case 1131: {
+      const PositionSide* p = static_cast<const PositionSide*>(data);
+      if (p == nullptr) return "no record";
+      return format("%s %s %d (today %d) at %.2f, margin %.2f, position profit %.2f", text(p->InstrumentID).c_str(),
+                    p->Direction == '1' ? "short" : "long", p->Position, p->TodayPosition, p->OpenAvgPrice, p->Margin,
+                    p->PositionProfit);
+    }
     case 1132: {
       const TradeRecord* t = static_cast<const TradeRecord*>(data);
       if (t == nullptr) return "no record";
@@ -155,6 +164,11 @@ std::string payloadFields(int code, const void* data) {
     case 1160:
     case 1162:
       return data == nullptr ? "no record" : "(not shown)";
+    case 1163: {
+      const InstrumentStatusEntry* e = static_cast<const InstrumentStatusEntry*>(data);
+      if (e == nullptr) return "no record";
+      return format("%s status '%c'", text(e->InstrumentID).c_str(), e->status != '\0' ? e->status : '?');
+    }
     case 1176: {
       const StatisticsRecord* s = static_cast<const StatisticsRecord*>(data);
       if (s == nullptr) return "no record";

@@ -1,8 +1,11 @@
 #include "dealbridge_section.h"
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,9 +25,9 @@ namespace {
 // The stages in order; --until names the last one to run.
 enum class Stage { Login, Chain, Subscribe, Order, Fill };
 const char* const kStageNames[] = {"login", "chain", "subscribe", "order", "fill"};
-// Order entry and the order, trade and position books behind the later
-// stages are still being built; raise this as they land.
-constexpr Stage kDefaultLastStage = Stage::Subscribe;
+// The worker threads and the order and trade books that report a fill are
+// still being built; raise this to the fill when they land.
+constexpr Stage kDefaultLastStage = Stage::Order;
 
 constexpr int kLoginWaitMs = 10000;
 constexpr int kChainWaitMs = 30000;
@@ -32,6 +35,7 @@ constexpr int kMarketDataLoginWaitMs = 10000;  // the session holds its login an
 constexpr int kSubscribeWaitMs = 5000;
 constexpr int kFillWaitMs = 10000;
 constexpr int kBooksWaitMs = 5000;
+constexpr int kQuietMs = 300;  // no message for this long: the books are done
 constexpr int kLibraryTypeThost = 1;
 const char kProductInfo[] = "qbexample";
 
@@ -71,10 +75,12 @@ struct DealState {
   bool chainDone = false;
   int mdLogin = -1;     // 1025: -1 none yet, 0 failed, 1 succeeded
   int subscribed = -1;  // 1245, likewise
-  std::string orderRef;  // "%012d" of the example's order
-  std::string orderLine, tradeLine, positionLine, fundLine;  // the latest, from the trade on
-  bool filled = false;
-  bool traded = false;
+  std::string orderRef;  // "%012d" of the example's order, once sent
+  // By OrderRef, as the reports may come before ReqNormalOrderInsert returns.
+  std::map<std::string, std::string> orderLines, tradeLines;
+  std::set<std::string> filledRefs;
+  std::string positionLine, fundLine;  // the latest since the first order report
+  int messages = 0;
 };
 DealState* g_deal = nullptr;
 
@@ -117,17 +123,14 @@ void onDealMessage(int code, std::intptr_t a, std::intptr_t b) {
         if (hasError) s.loginError = line;
       }
       if (chainEnd) s.chainDone = true;
-      const bool ours = !s.orderRef.empty() && orderRef == s.orderRef;
-      if (code == 1126 && ours) {
-        s.orderLine = line;
-        s.filled = orderStatus == '0';
+      if (code == 1126 && !orderRef.empty()) {
+        s.orderLines[orderRef] = line;
+        if (orderStatus == '0') s.filledRefs.insert(orderRef);
       }
-      if (code == 1132 && ours) {
-        s.tradeLine = line;
-        s.traded = true;
-      }
-      if (s.traded && code == 1131) s.positionLine = line;
-      if (s.traded && code == 1136) s.fundLine = line;
+      if (code == 1132 && !orderRef.empty()) s.tradeLines[orderRef] = line;
+      if (!s.orderLines.empty() && code == 1131) s.positionLine = line;
+      if (!s.orderLines.empty() && code == 1136) s.fundLine = line;
+      ++s.messages;
     });
   } catch (...) {
     // Nothing may cross back into the library.
@@ -194,9 +197,10 @@ class DealStages {
                                    o_.broker.c_str(), kProductInfo, "", "", 0);
     if (r != 1) return fail("login of " + o_.user + " refused (ReqUserLogin gave " + std::to_string(r) + ")");
     gateway_.loggedIn(o_.user);
-    if (!wait([&] { return state_.loginAnswered; }, kLoginWaitMs))
+    std::string error;  // read under the lock, as the callbacks write it
+    if (!wait([&] { return state_.loginAnswered && (error = state_.loginError, true); }, kLoginWaitMs))
       return fail("no login answer for " + o_.user + within(kLoginWaitMs));
-    if (!state_.loginError.empty()) return fail("login of " + o_.user + " failed: " + state_.loginError);
+    if (!error.empty()) return fail("login of " + o_.user + " failed: " + error);
     std::printf("dealbridge: %s logged in\n", user_);
     return kExitOk;
   }
@@ -215,13 +219,14 @@ class DealStages {
   int subscribe() {
     db_.ReqUserLoginMD(kLibraryTypeThost, o_.front.c_str(), user_, o_.password.c_str(), o_.broker.c_str(),
                        kProductInfo, "");
-    if (!wait([&] { return state_.mdLogin >= 0; }, kMarketDataLoginWaitMs) || state_.mdLogin != 1)
+    int answer = -1;
+    if (!wait([&] { return (answer = state_.mdLogin) >= 0; }, kMarketDataLoginWaitMs) || answer != 1)
       return fail("market-data login failed or unanswered");
     std::vector<char> ids(o_.instrument.begin(), o_.instrument.end());
     ids.push_back('\0');
     const int r = db_.SubscribeMarketData(ids.data(), 1);
     if (r != 0) return fail("subscription of " + o_.instrument + " refused (" + std::to_string(r) + ")");
-    if (!wait([&] { return state_.subscribed >= 0; }, kSubscribeWaitMs) || state_.subscribed != 1)
+    if (!wait([&] { return (answer = state_.subscribed) >= 0; }, kSubscribeWaitMs) || answer != 1)
       return fail("subscription of " + o_.instrument + " failed or unanswered");
     std::printf("dealbridge: %s subscribed\n", o_.instrument.c_str());
     return kExitOk;
@@ -234,21 +239,32 @@ class DealStages {
     if (ref <= 0 || ref == 104) return fail("order refused (ReqNormalOrderInsert gave " + std::to_string(ref) + ")");
     char refText[16];
     std::snprintf(refText, sizeof refText, "%012d", ref);
-    state_.events.record("", [&] { state_.orderRef = refText; });
+    state_.events.withState([&] { state_.orderRef = refText; });
     std::printf("dealbridge: order %s sent: buy 1 %s to open at %.2f\n", refText, o_.instrument.c_str(), o_.price);
-    if (!wait([&] { return state_.filled && state_.traded; }, kFillWaitMs))
-      return fail(std::string("order ") + refText + " not filled" + within(kFillWaitMs));
     return kExitOk;
   }
 
-  // The order, its trade, and the position and funds the books posted after it.
+  // The books report the order filled and its trade, then the position and
+  // the funds that follow from it.
   int fill() {
-    if (!wait([&] { return !state_.positionLine.empty() && !state_.fundLine.empty(); }, kBooksWaitMs))
-      return fail("no position and funds after the fill" + within(kBooksWaitMs));
+    const std::string& ref = state_.orderRef;
+    if (!wait([&] { return state_.filledRefs.count(ref) != 0 && state_.tradeLines.count(ref) != 0; }, kFillWaitMs))
+      return fail("order " + ref + " not reported filled" + within(kFillWaitMs));
+    // The books post the position and funds of the fill in a burst; its
+    // last ones are the state after the fill.
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(kBooksWaitMs)) {
+      int seen = 0;
+      state_.events.withState([&] { seen = state_.messages; });
+      if (!wait([&] { return state_.messages != seen; }, kQuietMs)) break;
+    }
+    bool booked = false;
+    state_.events.withState([&] { booked = !state_.positionLine.empty() && !state_.fundLine.empty(); });
+    if (!booked) return fail("no position and funds after the fill" + within(kBooksWaitMs));
     std::string lines[4];
-    state_.events.record("", [&] {
-      lines[0] = state_.orderLine;
-      lines[1] = state_.tradeLine;
+    state_.events.withState([&] {
+      lines[0] = state_.orderLines[ref];
+      lines[1] = state_.tradeLines[ref];
       lines[2] = state_.positionLine;
       lines[3] = state_.fundLine;
     });

@@ -30,6 +30,11 @@ bool HostEvents::printUntil(const std::function<bool()>& done, int limitMs) {
   }
 }
 
+void HostEvents::withState(const std::function<void()>& use) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  use();
+}
+
 void HostEvents::printQueued() {
   std::deque<std::string> lines;
   {

@@ -16,6 +16,9 @@ class HostEvents {
   // Prints queued lines until `done` (run under the lock) holds or
   // `limitMs` has passed; true when it holds.
   bool printUntil(const std::function<bool()>& done, int limitMs);
+  // Runs `use` under the lock: the main thread's reads and writes of the
+  // state the callbacks change.
+  void withState(const std::function<void()>& use);
   // Prints what is queued.
   void printQueued();
 

@@ -190,15 +190,16 @@ TEST(MarketDataStore, ConcurrentWritersNeverTearACopy) {
         store.storePushedMarketData(&d);
       }
     });
+  int torn = 0;
   for (int i = 0; i < 2000; ++i) {
     MarketDataRecord copy;
     if (!store.copyMarketData("st_tear1", &copy)) continue;
     const double mark = copy.depth.LastPrice;
-    ASSERT_EQ(copy.depth.BidPrice1, mark);
-    ASSERT_EQ(copy.depth.AskPrice1, mark);
-    ASSERT_EQ(copy.depth.Volume, static_cast<int>(mark) - 3099);
+    torn += copy.depth.BidPrice1 != mark || copy.depth.AskPrice1 != mark ||
+            copy.depth.Volume != static_cast<int>(mark) - 3099;
   }
   for (auto& t : writers) t.join();
+  EXPECT_EQ(torn, 0);
 }
 
 class Combinations : public ::testing::Test {

@@ -2,6 +2,7 @@
 // not show: the SMA block, equality tests, value ranges, the thresholds,
 // placement of multi-line records and zero guards.
 #include <cmath>
+#include <climits>
 #include <limits>
 
 #include "../chart_axis/test_indicators.h"
@@ -225,6 +226,44 @@ TEST_F(IndicatorRulesTest, BiasWithoutValueStaysOutOfTheRange) {
   EXPECT_EQ(max, 0.0);
   EXPECT_EQ(min, 0.0);
   EXPECT_TRUE(std::isfinite(QBCoordinateAxisGetScale(y)));
+}
+
+}  // namespace
+}  // namespace indtest
+
+namespace indtest {
+namespace {
+
+// A range that starts far before the bars, or inside the warm-up, costs no
+// search: the first index tried is the first with a value.
+template <class Indicator, class Data>
+class CountingIndicator : public Indicator {
+ public:
+  using Indicator::Indicator;
+  bool CalculateAt(int index, Data& out) override {
+    if (index < firstTried) firstTried = index;
+    ++calls;
+    return Indicator::CalculateAt(index, out);
+  }
+  int firstTried = INT_MAX;
+  int calls = 0;
+};
+
+TEST(FirstIndexTest, TheWarmUpIsNotSearched) {
+  TestBars bars;
+  bars.FillCount(0, 1000);
+  CountingIndicator<CQBWilliamsRateIndicator, QBWilliamsRateData> wr(nullptr, &bars, nullptr, nullptr, 300,
+                                                                      PRICE_CLOSE);
+  wr.Calculate(-100000, -99900);
+  EXPECT_EQ(wr.firstTried, 299);
+  EXPECT_EQ(wr.GetBeginIndex(), 299);
+  EXPECT_EQ(wr.calls, 1000 - 299 + 1);  // the records and the failing read past the newest
+
+  CountingIndicator<CQBBollingerBandsIndicator, QBBollingerBandsData> boll(nullptr, &bars, nullptr, nullptr, 50, 200,
+                                                                            2, PRICE_CLOSE);
+  boll.Calculate(100, 200);
+  EXPECT_EQ(boll.firstTried, 199);
+  EXPECT_EQ(boll.GetBeginIndex(), 199);
 }
 
 }  // namespace

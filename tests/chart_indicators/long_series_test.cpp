@@ -37,110 +37,118 @@ struct SeriesCase {
 
 std::ostream& operator<<(std::ostream& os, const SeriesCase& c) { return os << c.name; }
 
-// Collects the kernel's line arrays from `lookback` on; NaN is no value.
-std::vector<Lines> Collect(size_t size, int64_t lookback, const std::vector<const std::vector<double>*>& lines) {
-  std::vector<Lines> out(size);
-  for (size_t p = lookback < 0 ? size : static_cast<size_t>(lookback); p < size; ++p) {
-    Lines l;
-    for (const std::vector<double>* line : lines) l.push_back((*line)[p]);
-    if (!std::isnan(l[0])) out[p] = l;
-  }
-  return out;
-}
+Lines LinesOf(const QBSingleValueData& d) { return {d.value}; }
+Lines LinesOf(const QBKDJData& d) { return {d.k, d.d, d.j}; }
+Lines LinesOf(const QBMovingAverageConvergenceDivergenceData& d) { return {d.dif, d.dea}; }
+Lines LinesOf(const QBDifferentOfMovingAverageData& d) { return {d.ddd, d.ama}; }
+Lines LinesOf(const QBDirectionalMovementIndexData& d) { return {d.pdi, d.mdi, d.adx, d.adxr}; }
+Lines LinesOf(const QBBollingerBandsData& d) { return {d.upper, d.middle, d.lower}; }
 
-template <class Kernel>
-Reference OneLine(int64_t lookback, Kernel kernel) {
+// kernel(bars, from, count, out) fills the records of positions from ..
+// from + count - 1, from being the lookback; NaN is no value.
+template <class Data, class Kernel>
+Reference Plain(int64_t lookback, Kernel kernel) {
   return [=](const BarArrays& a) {
-    std::vector<double> out(a.Size(), std::numeric_limits<double>::quiet_NaN());
-    const int64_t from = std::max<int64_t>(lookback, 0);
-    if (from < static_cast<int64_t>(a.Size())) kernel(a, from, static_cast<int64_t>(a.Size()), out.data());
-    return Collect(a.Size(), lookback, {&out});
+    const int64_t size = static_cast<int64_t>(a.Size());
+    std::vector<Data> out(a.Size(), Data());
+    std::vector<Lines> lines(a.Size());
+    if (lookback < 0 || lookback >= size) return lines;
+    kernel(a, lookback, size - lookback, out.data() + lookback);
+    for (int64_t p = lookback; p < size; ++p) {
+      Lines l = LinesOf(out[static_cast<size_t>(p)]);
+      if (!std::isnan(l[0])) lines[static_cast<size_t>(p)] = l;
+    }
+    return lines;
   };
 }
+
+// The bars from a position on.
+const double* At(const std::vector<double>& v, int64_t from) { return v.data() + from; }
+
+using Single = QBSingleValueData;
 
 const SeriesCase kSeries[] = {
     {"Ema", Maker(QBIndicatorCreateExponentialMovingAverage, 12, int(PRICE_HIGH)),
      SingleLine(QBIndicatorGetExponentialMovingAverage),
-     OneLine(QBExponentialMovingAverageLookback(12), [](const BarArrays& a, int64_t from, int64_t to, double* out) {
-       QBExponentialMovingAverageKernel(a.high.data(), from, to, 12, out);
+     Plain<Single>(QBExponentialMovingAverageLookback(12), [](const BarArrays& a, int64_t from, int64_t count, Single* out) {
+       QBExponentialMovingAverageKernel(At(a.high, from), count, 12, nullptr, out);
      })},
     {"Macd", Maker(QBIndicatorCreateMovingAverageConvergenceDivergence, 12, 26, 9, int(PRICE_CLOSE)), MacdLines(),
-     [](const BarArrays& a) {
-       const int64_t n = static_cast<int64_t>(a.Size());
-       std::vector<double> s(a.Size()), l(a.Size()), dif(a.Size()), dea(a.Size());
-       QBExponentialMovingAverageKernel(a.close.data(), 0, n, 12, s.data());
-       QBExponentialMovingAverageKernel(a.close.data(), 0, n, 26, l.data());
-       QBMacdKernel(s.data(), l.data(), 1, n, 9, dif.data(), dea.data());
-       return Collect(a.Size(), QBMacdLookback(12, 26, 9), {&dif, &dea});
-     }},
+     Plain<QBMovingAverageConvergenceDivergenceData>(
+         QBMacdLookback(12, 26, 9),
+         [](const BarArrays& a, int64_t from, int64_t count, QBMovingAverageConvergenceDivergenceData* out) {
+           std::vector<Single> s(a.Size()), l(a.Size());
+           QBExponentialMovingAverageKernel(a.close.data(), static_cast<int64_t>(a.Size()), 12, nullptr, s.data());
+           QBExponentialMovingAverageKernel(a.close.data(), static_cast<int64_t>(a.Size()), 26, nullptr, l.data());
+           QBMacdKernel(s.data() + from, l.data() + from, count, 9, nullptr, out);
+         })},
     {"Kdj", Maker(QBIndicatorCreateKDJ, 9, 3, 3), KDJLines(),
-     [](const BarArrays& a) {
-       std::vector<double> k(a.Size()), d(a.Size()), j(a.Size());
-       QBKDJKernel(a.high.data(), a.low.data(), a.close.data(), 0, static_cast<int64_t>(a.Size()), 9, k.data(),
-                   d.data(), j.data());
-       return Collect(a.Size(), QBKDJLookback(9), {&k, &d, &j});
-     }},
+     Plain<QBKDJData>(QBKDJLookback(9), [](const BarArrays& a, int64_t from, int64_t count, QBKDJData* out) {
+       QBKDJKernel(At(a.high, from), At(a.low, from), At(a.close, from), count, 9, from, nullptr, out);
+     })},
+    // A window this long slides instead of scanning.
+    {"KdjLongWindow", Maker(QBIndicatorCreateKDJ, 34, 3, 3), KDJLines(),
+     Plain<QBKDJData>(QBKDJLookback(34), [](const BarArrays& a, int64_t from, int64_t count, QBKDJData* out) {
+       QBKDJKernel(At(a.high, from), At(a.low, from), At(a.close, from), count, 34, from, nullptr, out);
+     })},
     {"Obv", Maker(QBIndicatorCreateOnBalanceVolume), SingleLine(QBIndicatorGetOnBalanceVolume),
-     OneLine(QBOnBalanceVolumeLookback(), [](const BarArrays& a, int64_t from, int64_t to, double* out) {
-       QBOnBalanceVolumeKernel(a.close.data(), a.volume.data(), from, to, out);
+     Plain<Single>(QBOnBalanceVolumeLookback(), [](const BarArrays& a, int64_t from, int64_t count, Single* out) {
+       QBOnBalanceVolumeKernel(At(a.close, from), At(a.volume, from), count, nullptr, out);
      })},
     {"PsychologicalLine", Maker(QBIndicatorCreatePsychologicalLine, 12, int(PRICE_CLOSE)),
      SingleLine(QBIndicatorGetPsychologicalLine),
-     OneLine(QBPsychologicalLineLookback(12), [](const BarArrays& a, int64_t from, int64_t to, double* out) {
-       QBPsychologicalLineKernel(a.close.data(), from, to, 12, out);
+     Plain<Single>(QBPsychologicalLineLookback(12), [](const BarArrays& a, int64_t from, int64_t count, Single* out) {
+       QBPsychologicalLineKernel(At(a.close, from), count, 12, from, out);
      })},
     {"Bias", Maker(QBIndicatorCreateBias, 6, int(PRICE_CLOSE)), SingleLine(QBIndicatorGetBias),
-     OneLine(QBBiasLookback(6), [](const BarArrays& a, int64_t from, int64_t to, double* out) {
-       QBBiasKernel(a.close.data(), from, to, 6, out);
+     Plain<Single>(QBBiasLookback(6), [](const BarArrays& a, int64_t from, int64_t count, Single* out) {
+       QBBiasKernel(At(a.close, from), count, 6, out);
      })},
     {"Cr", Maker(QBIndicatorCreateCR, 26, int(PRICE_CLOSE)), SingleLine(QBIndicatorGetCR),
-     OneLine(QBCRLookback(26), [](const BarArrays& a, int64_t from, int64_t to, double* out) {
-       QBCRKernel(a.high.data(), a.low.data(), a.close.data(), from, to, 26, out);
+     Plain<Single>(QBCRLookback(26), [](const BarArrays& a, int64_t from, int64_t count, Single* out) {
+       QBCRKernel(At(a.high, from), At(a.low, from), At(a.close, from), count, 26, from, out);
      })},
     {"Rsi", Maker(QBIndicatorCreateRelativeStrengthIndex, 14, int(PRICE_CLOSE)),
      SingleLine(QBIndicatorGetRelativeStrengthIndex),
-     OneLine(QBRsiLookback(14), [](const BarArrays& a, int64_t from, int64_t to, double* out) {
-       std::vector<double> rises(a.Size()), changes(a.Size());
-       QBRsiKernel(a.close.data(), from, to, 14, rises.data(), changes.data(), out);
+     Plain<Single>(QBRsiLookback(14), [](const BarArrays& a, int64_t from, int64_t count, Single* out) {
+       std::vector<Single> rises(static_cast<size_t>(count)), changes(static_cast<size_t>(count));
+       QBRsiKernel(At(a.close, from), count, 14, nullptr, nullptr, rises.data(), changes.data(), out);
      })},
     {"Cci", Maker(QBIndicatorCreateCommodityChannelIndex, 14, int(PRICE_CLOSE)),
      SingleLine(QBIndicatorGetCommodityChannelIndex),
-     OneLine(QBCciLookback(14), [](const BarArrays& a, int64_t from, int64_t to, double* out) {
-       std::vector<double> typical(a.Size());
-       QBCciKernel(a.high.data(), a.low.data(), a.close.data(), from, to, 14, typical.data(), out);
+     Plain<Single>(QBCciLookback(14), [](const BarArrays& a, int64_t from, int64_t count, Single* out) {
+       QBCciKernel(At(a.high, from), At(a.low, from), At(a.close, from), count, 14, out);
      })},
     {"WilliamsRate", Maker(QBIndicatorCreateWilliamsRate, 14, int(PRICE_OPEN)), SingleLine(QBIndicatorGetWilliamsRate),
-     OneLine(QBWilliamsRateLookback(14), [](const BarArrays& a, int64_t from, int64_t to, double* out) {
-       QBWilliamsRateKernel(a.high.data(), a.low.data(), a.open.data(), from, to, 14, out);
+     Plain<Single>(QBWilliamsRateLookback(14), [](const BarArrays& a, int64_t from, int64_t count, Single* out) {
+       QBWilliamsRateKernel(At(a.high, from), At(a.low, from), At(a.open, from), count, 14, out);
+     })},
+    {"WilliamsRateLongWindow", Maker(QBIndicatorCreateWilliamsRate, 40, int(PRICE_CLOSE)),
+     SingleLine(QBIndicatorGetWilliamsRate),
+     Plain<Single>(QBWilliamsRateLookback(40), [](const BarArrays& a, int64_t from, int64_t count, Single* out) {
+       QBWilliamsRateKernel(At(a.high, from), At(a.low, from), At(a.close, from), count, 40, out);
      })},
     {"BullAndBear", Maker(QBIndicatorCreateBullAndBearIndex, 3, 6, 12, 24, int(PRICE_CLOSE)),
      SingleLine(QBIndicatorGetBullAndBearIndex),
-     OneLine(QBBullAndBearIndexLookback(3, 6, 12, 24), [](const BarArrays& a, int64_t from, int64_t to, double* out) {
-       QBBullAndBearIndexKernel(a.close.data(), from, to, 3, 6, 12, 24, out);
-     })},
+     Plain<Single>(QBBullAndBearIndexLookback(3, 6, 12, 24),
+                   [](const BarArrays& a, int64_t from, int64_t count, Single* out) {
+                     QBBullAndBearIndexKernel(At(a.close, from), count, 3, 6, 12, 24, out);
+                   })},
     {"Dma", Maker(QBIndicatorCreateDifferentOfMovingAverage, 10, 50, 10, int(PRICE_CLOSE)), DmaLines(),
-     [](const BarArrays& a) {
-       std::vector<double> ddd(a.Size()), ama(a.Size());
-       const int64_t lookback = QBDmaLookback(10, 50, 10);
-       QBDmaKernel(a.close.data(), lookback, static_cast<int64_t>(a.Size()), 10, 50, 10, ddd.data(), ama.data());
-       return Collect(a.Size(), lookback, {&ddd, &ama});
-     }},
+     Plain<QBDifferentOfMovingAverageData>(
+         QBDmaLookback(10, 50, 10), [](const BarArrays& a, int64_t from, int64_t count, QBDifferentOfMovingAverageData* out) {
+           QBDmaKernel(At(a.close, from), count, 10, 50, 10, out);
+         })},
     {"Dmi", Maker(QBIndicatorCreateDirectionalMovementIndex, 14, 6), DmiLines(),
-     [](const BarArrays& a) {
-       std::vector<double> pdi(a.Size()), mdi(a.Size()), adx(a.Size()), adxr(a.Size());
-       const int64_t lookback = QBDmiLookback(14, 6);
-       QBDmiKernel(a.high.data(), a.low.data(), a.close.data(), lookback, static_cast<int64_t>(a.Size()), 14, 6,
-                   pdi.data(), mdi.data(), adx.data(), adxr.data());
-       return Collect(a.Size(), lookback, {&pdi, &mdi, &adx, &adxr});
-     }},
+     Plain<QBDirectionalMovementIndexData>(
+         QBDmiLookback(14, 6), [](const BarArrays& a, int64_t from, int64_t count, QBDirectionalMovementIndexData* out) {
+           QBDmiKernel(At(a.high, from), At(a.low, from), At(a.close, from), count, 14, 6, from, out);
+         })},
     {"Bollinger", Maker(QBIndicatorCreateBollingerBands, 20, 26, 2, int(PRICE_CLOSE)), BollingerLines(),
-     [](const BarArrays& a) {
-       std::vector<double> upper(a.Size()), middle(a.Size()), lower(a.Size());
-       const int64_t lookback = QBBollingerBandsLookback(20, 26);
-       QBBollingerBandsKernel(a.close.data(), lookback, static_cast<int64_t>(a.Size()), 20, 26, 2, upper.data(),
-                              middle.data(), lower.data());
-       return Collect(a.Size(), lookback, {&upper, &middle, &lower});
-     }},
+     Plain<QBBollingerBandsData>(QBBollingerBandsLookback(20, 26),
+                                 [](const BarArrays& a, int64_t from, int64_t count, QBBollingerBandsData* out) {
+                                   QBBollingerBandsKernel(At(a.close, from), count, 20, 26, 2, out);
+                                 })},
 };
 
 class LongSeries : public ChartFixture, public ::testing::WithParamInterface<SeriesCase> {

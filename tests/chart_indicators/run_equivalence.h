@@ -41,24 +41,27 @@ class PerIndexRecursive : public Indicator {
   }
 };
 
-// Bars that also give columns, each holding exactly the bars asked for.
+// Bars that also give columns, each holding exactly the bars asked for;
+// columns of different price types are held at the same time, as a
+// candlestick's are.
 class ColumnBars : public qbtest::TestBars {
  public:
   bool GetBarColumn(int priceType, int from, int to, QBBarColumn& column) override {
     column = QBBarColumn();
     const int64_t begin = std::max<int64_t>(from, GetBarBeginIndex());
     const int64_t end = std::min<int64_t>(static_cast<int64_t>(to) + 1, GetBarEndIndex());
-    values_.clear();
-    for (int64_t i = begin; i < end; ++i) values_.push_back(QBGetPriceByType(*GetBar(static_cast<int>(i)), priceType));
-    if (values_.empty()) return true;
-    column.values = values_.data();
+    std::vector<double>& values = values_[QBColumnOfPriceType(priceType)];
+    values.clear();
+    for (int64_t i = begin; i < end; ++i) values.push_back(QBGetPriceByType(*GetBar(static_cast<int>(i)), priceType));
+    if (values.empty()) return true;
+    column.values = values.data();
     column.begin = static_cast<int>(begin);
     column.end = static_cast<int>(end);
     return true;
   }
 
  private:
-  std::vector<double> values_;
+  std::vector<double> values_[kQBColumnCount];
 };
 
 // A deterministic series of bars: ordinary prices, or with not-a-number,

@@ -5,6 +5,21 @@
 #include "run_equivalence.h"
 
 #include "chart/indicators/average_deviation_indicator.h"
+#include "chart/indicators/bias_indicator.h"
+#include "chart/indicators/bollinger_bands_indicator.h"
+#include "chart/indicators/bull_and_bear_index_indicator.h"
+#include "chart/indicators/commodity_channel_index_indicator.h"
+#include "chart/indicators/cr_indicator.h"
+#include "chart/indicators/different_of_moving_average_indicator.h"
+#include "chart/indicators/directional_movement_index_indicator.h"
+#include "chart/indicators/exponential_moving_average_indicator.h"
+#include "chart/indicators/kdj_indicator.h"
+#include "chart/indicators/moving_average_convergence_divergence_indicator.h"
+#include "chart/indicators/on_balance_volume_indicator.h"
+#include "chart/indicators/psychological_line_indicator.h"
+#include "chart/indicators/relative_strength_index_indicator.h"
+#include "chart/indicators/simple_moving_average_indicator.h"
+#include "chart/indicators/williams_rate_indicator.h"
 #include "chart/indicators/count_indicator.h"
 #include "chart/indicators/moving_average_indicator.h"
 #include "chart/indicators/standard_deviation_indicator.h"
@@ -23,6 +38,12 @@ std::unique_ptr<IQBChartIndicator> Make(bool perIndex, Args&&... args) {
   return std::unique_ptr<IQBChartIndicator>(new Indicator(args...));
 }
 
+template <class Indicator, class DataClass, class Data, class... Args>
+std::unique_ptr<IQBChartIndicator> MakeRecursive(bool perIndex, Args&&... args) {
+  if (perIndex) return std::unique_ptr<IQBChartIndicator>(new PerIndexRecursive<Indicator, DataClass, Data>(args...));
+  return std::unique_ptr<IQBChartIndicator>(new Indicator(args...));
+}
+
 using Single = QBSingleValueData;
 using SingleRecord = CQBSingleValueIndicatorData;
 
@@ -32,6 +53,15 @@ bool Difference(IQBBarSource* bars, int k, double& v) {
   const QBCandleStickData* now = bars->GetBar(k);
   const QBCandleStickData* before = bars->GetBar(k - 1);
   if (!now || !before || (k % 97 + 97) % 97 == 5) return false;
+  v = now->close - before->close;
+  return true;
+}
+
+// The same without the skipped indexes: a recursive average over it runs on.
+bool Change(IQBBarSource* bars, int k, double& v) {
+  const QBCandleStickData* now = bars->GetBar(k);
+  const QBCandleStickData* before = bars->GetBar(k - 1);
+  if (!now || !before) return false;
   v = now->close - before->close;
   return true;
 }
@@ -140,6 +170,101 @@ const Case kCases[] = {
     {"VolumeBars", sizeof(QBVolumeData),
      [](IQBBarSource* b, bool p, Keep&) {
        return Make<CQBVolumeIndicator, CQBVolumeIndicatorData, QBVolumeData>(p, nullptr, b, nullptr, nullptr, PRICE_VOLUME);
+     }},
+    // The indicators built on the blocks, and the recursive ones.
+    {"Ema", sizeof(Single),
+     [](IQBBarSource* b, bool p, Keep&) {
+       return MakeRecursive<CQBExponentialMovingAverageIndicator, SingleRecord, Single>(p, nullptr, b, nullptr, nullptr,
+                                                                                      12, PRICE_CLOSE);
+     }},
+    {"EmaOfVolumes", sizeof(Single),
+     [](IQBBarSource* b, bool p, Keep&) {
+       return MakeRecursive<CQBExponentialMovingAverageIndicator, SingleRecord, Single>(p, nullptr, b, nullptr, nullptr,
+                                                                                      5, PRICE_VOLUME);
+     }},
+    {"SimpleMovingAverageOfASource", sizeof(Single),
+     [](IQBBarSource* b, bool p, Keep&) {
+       return MakeRecursive<CQBSimpleMovingAverageIndicator, SingleRecord, Single>(
+           p, nullptr, b, 6, PRICE_CLOSE, [b](int k, double& v) { return Change(b, k, v); });
+     }},
+    {"SimpleMovingAverageOfASourceRun", sizeof(Single),
+     [](IQBBarSource* b, bool p, Keep&) {
+       auto sma = MakeRecursive<CQBSimpleMovingAverageIndicator, SingleRecord, Single>(
+           p, nullptr, b, 6, PRICE_CLOSE, [b](int k, double& v) { return Change(b, k, v); });
+       static_cast<CQBSimpleMovingAverageIndicator*>(sma.get())->SetSourceRun([b](int first, int count, double* values,
+                                                                                   uint8_t* has) {
+         for (int i = 0; i < count; ++i) has[i] = Change(b, first + i, values[i]) ? 1 : 0;
+       });
+       return sma;
+     }},
+    {"OnBalanceVolume", sizeof(Single),
+     [](IQBBarSource* b, bool p, Keep&) {
+       return MakeRecursive<CQBOnBalanceVolumeIndicator, SingleRecord, Single>(p, nullptr, b, nullptr, nullptr);
+     }},
+    {"Kdj", sizeof(QBKDJData),
+     [](IQBBarSource* b, bool p, Keep&) {
+       return MakeRecursive<CQBKDJIndicator, CQBKDJIndicatorData, QBKDJData>(p, nullptr, b, nullptr, nullptr, 9, 3, 3);
+     }},
+    {"KdjLongWindow", sizeof(QBKDJData),
+     [](IQBBarSource* b, bool p, Keep&) {
+       return MakeRecursive<CQBKDJIndicator, CQBKDJIndicatorData, QBKDJData>(p, nullptr, b, nullptr, nullptr, 40, 3, 3);
+     }},
+    {"Macd", sizeof(QBMovingAverageConvergenceDivergenceData),
+     [](IQBBarSource* b, bool p, Keep&) {
+       return MakeRecursive<CQBMovingAverageConvergenceDivergenceIndicator,
+                            CQBMovingAverageConvergenceDivergenceIndicatorData,
+                            QBMovingAverageConvergenceDivergenceData>(p, nullptr, b, nullptr, nullptr, 12, 26, 9,
+                                                                      PRICE_CLOSE);
+     }},
+    {"PsychologicalLine", sizeof(Single),
+     [](IQBBarSource* b, bool p, Keep&) {
+       return Make<CQBPsychologicalLineIndicator, SingleRecord, Single>(p, nullptr, b, nullptr, nullptr, 12, PRICE_CLOSE);
+     }},
+    {"BiasOfVolumes", sizeof(Single),
+     [](IQBBarSource* b, bool p, Keep&) {
+       return Make<CQBBiasIndicator, SingleRecord, Single>(p, nullptr, b, nullptr, nullptr, 6, PRICE_VOLUME);
+     }},
+    {"Cr", sizeof(Single),
+     [](IQBBarSource* b, bool p, Keep&) {
+       return Make<CQBCRIndicator, SingleRecord, Single>(p, nullptr, b, nullptr, nullptr, 26, PRICE_CLOSE);
+     }},
+    {"RelativeStrengthIndex", sizeof(Single),
+     [](IQBBarSource* b, bool p, Keep&) {
+       return Make<CQBRelativeStrengthIndexIndicator, SingleRecord, Single>(p, nullptr, b, nullptr, nullptr, 14,
+                                                                            PRICE_CLOSE);
+     }},
+    {"CommodityChannelIndex", sizeof(Single),
+     [](IQBBarSource* b, bool p, Keep&) {
+       return Make<CQBCommodityChannelIndexIndicator, SingleRecord, Single>(p, nullptr, b, nullptr, nullptr, 14,
+                                                                            PRICE_CLOSE);
+     }},
+    {"WilliamsRate", sizeof(Single),
+     [](IQBBarSource* b, bool p, Keep&) {
+       return Make<CQBWilliamsRateIndicator, SingleRecord, Single>(p, nullptr, b, nullptr, nullptr, 14, PRICE_OPEN);
+     }},
+    {"WilliamsRateLongWindow", sizeof(Single),
+     [](IQBBarSource* b, bool p, Keep&) {
+       return Make<CQBWilliamsRateIndicator, SingleRecord, Single>(p, nullptr, b, nullptr, nullptr, 40, PRICE_CLOSE);
+     }},
+    {"BullAndBearIndex", sizeof(Single),
+     [](IQBBarSource* b, bool p, Keep&) {
+       return Make<CQBBullAndBearIndexIndicator, SingleRecord, Single>(p, nullptr, b, nullptr, nullptr, 3, 6, 12, 24,
+                                                                       PRICE_CLOSE);
+     }},
+    {"DifferentOfMovingAverage", sizeof(QBDifferentOfMovingAverageData),
+     [](IQBBarSource* b, bool p, Keep&) {
+       return Make<CQBDifferentOfMovingAverageIndicator, CQBDifferentOfMovingAverageIndicatorData,
+                   QBDifferentOfMovingAverageData>(p, nullptr, b, nullptr, nullptr, 10, 50, 10, PRICE_CLOSE);
+     }},
+    {"DirectionalMovementIndex", sizeof(QBDirectionalMovementIndexData),
+     [](IQBBarSource* b, bool p, Keep&) {
+       return Make<CQBDirectionalMovementIndexIndicator, CQBDirectionalMovementIndexIndicatorData,
+                   QBDirectionalMovementIndexData>(p, nullptr, b, nullptr, nullptr, 14, 6);
+     }},
+    {"BollingerBands", sizeof(QBBollingerBandsData),
+     [](IQBBarSource* b, bool p, Keep&) {
+       return Make<CQBBollingerBandsIndicator, CQBBollingerBandsIndicatorData, QBBollingerBandsData>(
+           p, nullptr, b, nullptr, nullptr, 20, 26, 2, PRICE_CLOSE);
      }},
     {"VolumeOfCloses", sizeof(QBVolumeData),
      [](IQBBarSource* b, bool p, Keep&) {

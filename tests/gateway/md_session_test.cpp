@@ -139,6 +139,41 @@ TEST_F(MdSession, ConnectAndLoginWaitFourSecondsBeforeTheLoginMessage) {
   EXPECT_EQ(IsMDlogined(), 1);  // cleared only by a new session
 }
 
+TEST_F(MdSession, WithoutASessionTheExportsAnswerTheirNoSessionValues) {
+  SetExPath(platform::executableDirectory().c_str());  // the gateway exists, its market-data session does not
+  char ids[] = "ms_none1";
+  EXPECT_EQ(SubscribeMarketData(ids, 1), 0);
+  EXPECT_EQ(UnSubscribeMarketData(ids, 1), 0);
+  EXPECT_EQ(IsMDlogined(), 0);
+  setMDisSendMessage(1);
+  CThostFtdcDepthMarketDataField d = depth("ms_none1", 10);
+  PushMarketData(&d);
+  EXPECT_EQ(getOneMarketData("ms_none1"), nullptr);
+  EXPECT_EQ(getInstrumentUpper("ms_none1"), -1);
+  EXPECT_EQ(getInstrumentLower("ms_none1"), -1);
+  EXPECT_DOUBLE_EQ(getPriceFromMarketData("ms_none1", 'L'), 0);
+  EXPECT_EQ(PriceIsOverflow("ms_none1", 1e9), 0);  // no record: every price is inside
+}
+
+TEST_F(MdSession, FrontListEndsAtItsFirstEmptyItem) {
+  setMsgCallBack(recordMd);
+  struct Case {
+    const char* fronts;
+    int registered;
+  } cases[] = {
+      {"tcp://127.0.0.1:1;tcp://127.0.0.1:2", 2},
+      {"tcp://127.0.0.1:1;;tcp://127.0.0.1:2", 1},
+      {"tcp://127.0.0.1:1;", 1},
+      {"", 0},
+      {nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    ReqUserLoginMD(1, c.fronts, "U1", "pw", "9999", "", "");
+    EXPECT_EQ(control.qbsub_md_fronts(), c.registered) << (c.fronts != nullptr ? c.fronts : "null");
+  }
+  idle();
+}
+
 TEST_F(MdSession, RefusedLoginReportsFailure) {
   CThostFtdcRspInfoField err{};
   err.ErrorID = 3;
@@ -355,7 +390,8 @@ TEST_F(MdSession, ReplacingTheSessionEndsAnEndlessRenewal) {
   control.qbsub_disconnect(QBSUB_SIDE_MD, nullptr, 1);
   control.qbsub_refuse_next(QBSUB_MD_SUBSCRIBE, 1 << 30, -2);
   control.qbsub_reconnect(QBSUB_SIDE_MD, nullptr);
-  while (sentCount(QBSUB_MD_SUBSCRIBE) < 5) clock.advance(0);  // the renewal is looping
+  QbSubRequestRecord fifth{};
+  while (control.qbsub_find_request(QBSUB_MD_SUBSCRIBE, 4, &fifth) < 0) clock.advance(0);  // the renewal loops
   EXPECT_NE(CreateMDSpi(), nullptr);  // releases the old session
   EXPECT_EQ(control.qbsub_live_objects(QBSUB_SIDE_MD), 0);
   EXPECT_EQ(IsMDlogined(), 0);

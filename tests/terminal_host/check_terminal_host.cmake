@@ -82,6 +82,7 @@ else()
     "dealbridge: 1025 market-data login: login succeeded"
     "dealbridge: 1245 market-data subscription: subscription succeeded"
     "dealbridge: rb2405 subscribed"
+    "dealbridge: order 000000000003 sent: buy 1 rb2405 to open at 3800\\.00"
     "dealbridge: account 8001 removed, gateway closed \\(0\\)"
     "terminal_host: done")
   set(rest "${out}")

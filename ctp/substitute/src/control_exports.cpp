@@ -334,6 +334,14 @@ QBSUB_API int qbsub_live_objects(int side) {
   });
 }
 
+QBSUB_API int qbsub_md_fronts(void) {
+  return guarded([&] {
+    Front& f = Front::instance();
+    std::lock_guard<std::mutex> lock(f.mutex);
+    return f.mds.empty() ? -1 : f.mds.back()->frontCount();
+  });
+}
+
 QBSUB_API int qbsub_set_ext_result(int kind, int result) {
   return guarded([&] {
     if (kind < QBSUB_HUB_SLOT0 || kind >= QBSUB_KIND_END) return -1;

@@ -35,6 +35,7 @@ class MdApiImpl final : public CThostFtdcMdApi {
   void disconnectFront(int reason);
   void heartbeatWarning(int lapse);
   const std::string& userId() const { return userId_; }
+  int frontCount() const { return fronts_; }
 
  private:
   ~MdApiImpl() = default;

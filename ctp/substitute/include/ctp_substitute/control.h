@@ -188,5 +188,7 @@ QBSUB_API int qbsub_set_hub_available(int available);
 // the 32-bit value of hub slot 8 and session slot 2.
 QBSUB_API int qbsub_ext_push(int target, const char* userId, int slot, const void* record, int recordSize,
                              int value, const CThostFtdcRspInfoField* rspInfo, int requestId, int isLast);
+// Fronts registered with the newest live market-data object; -1 without one.
+QBSUB_API int qbsub_md_fronts(void);
 // Fills a depth record with "no value" (DBL_MAX) in every price field.
 QBSUB_API int qbsub_blank_depth(void* depth, const char* instrumentId);
