@@ -2,6 +2,7 @@
 // combination's other leg holds that volume as ordinary lots: its
 // combination-derived details give it up to ordinary details, its side
 // margins it on its own, and both legs' combination details shrink.
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +63,7 @@ void CTradeCalculate::settleCombinationMatches() {
         today = fieldText(d->detail.OpenDate) == day;
         std::unique_ptr<PositionDetailCopy> plain(new PositionDetailCopy(*d));
         plain->detail.TradeType = '0';
-        plain->detail.CombInstrumentID[0] = '\0';
+        std::memset(plain->detail.CombInstrumentID, 0, sizeof plain->detail.CombInstrumentID);
         plain->detail.Volume = taken;
         int index = -1;
         PositionDetailCopy* held = findDetailByTradeId(other, direction, fieldText(plain->detail.TradeID).c_str(), index);
