@@ -73,6 +73,8 @@ class CTradeCalculate {
   // Book thread only: drains the queue and handles its events oldest first.
   void processBookEvents();
   std::size_t queuedEvents() const;
+  // True when every event ever queued has been handled to its end.
+  bool eventsSettled() const { return eventsHandled_.load() == eventsQueued_.load(); }
   // Calls visit(const BookEvent&) for each queued event, oldest first, with
   // eventQueueMutex held (visit must not queue).
   template <typename Visit>
@@ -380,6 +382,8 @@ class CTradeCalculate {
   CThostFtdcRspUserLoginField loginAnswer_;
   std::deque<BookEvent*> eventQueue_;  // eventQueueMutex
   std::vector<std::unique_ptr<CombinationMatch>> pendingMatches_;  // book thread only
+  std::atomic<uint64_t> eventsQueued_{0};
+  std::atomic<uint64_t> eventsHandled_{0};
 };
 
 // Messages collected while a book mutex is held, posted in order after it

@@ -11,9 +11,9 @@ constexpr int kReloginTries = 50;
 }  // namespace
 
 int CTraderSpi::queryPeriodicFunds() {
-  periodicRefresh.store(true);
+  fundsRefreshPending.store(true);
   const int result = ReqQryTradingAccount();
-  if (result != 0) periodicRefresh.store(false);
+  if (result != 0) fundsRefreshPending.store(false);
   return result;
 }
 

@@ -4,6 +4,7 @@
 #include "gateway/worker_threads.h"
 
 void Manager::startWorkers() {
+  CTraderSpi* status = nullptr;
   {
     std::unique_lock<std::mutex> lock(sessionMutex);
     if (threadsStarted.load() || closing || sessions.empty()) return;
@@ -24,7 +25,9 @@ void Manager::startWorkers() {
       workerThreads.emplace_back(&Manager::runWorker, this, loop, generation);
       runningWorkers.insert(workerThreads.back().get_id());
     }
+    status = statusSession.load();
   }
+  if (status != nullptr) status->replayInstrumentStatus();
 }
 
 void Manager::runWorker(void (*loop)(Manager&, unsigned), unsigned generation) {

@@ -25,8 +25,8 @@ class BookCalculation : public ::testing::Test {
   void SetUp() override {
     g_posted = &posted;
     book.setMsgCallBack(&record);
-    section = std::string("bc_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    section.resize(15);
+    static int runs = 0;
+    section = "bc" + std::to_string(++runs);
     book.setLoginIdentity(section.c_str(), "9999");
     market_prices::setSessionPresent(true);
   }

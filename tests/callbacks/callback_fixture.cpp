@@ -1,11 +1,13 @@
 #include "callback_fixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "books/combination_position.h"
 #include "books/host_message_code.h"
@@ -81,29 +83,6 @@ void record(int code, std::intptr_t a, std::intptr_t b) {
 
 }  // namespace
 
-namespace {
-constexpr int64_t kBookPassSleepMs = 10;
-}
-
-BookPassTime::BookPassTime() : scaled_(100.0, platform::wallMs()) {}
-
-void BookPassTime::sleepMs(int64_t ms) {
-  if (ms == kBookPassSleepMs) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    ++passes_;
-    passed_.notify_all();
-  }
-  scaled_.sleepMs(ms);
-}
-
-bool BookPassTime::waitForBookPass() {
-  // The pass running now may have begun before the call; the one after it
-  // has not.
-  std::unique_lock<std::mutex> lock(mutex_);
-  const uint64_t until = passes_ + 2;
-  return passed_.wait_for(lock, std::chrono::seconds(20), [&] { return passes_ >= until; });
-}
-
 void CallbackTest::SetUp() {
   destroyAndQuit();
   clearMessages();
@@ -113,7 +92,7 @@ void CallbackTest::SetUp() {
   ASSERT_TRUE(control.bind(*library));
   control.qbsub_reset();
   // The chain's retries and waits run a hundred times faster.
-  time.reset(new BookPassTime());
+  time.reset(new platform::ScaledTime(100.0, platform::wallMs()));
   timeScope.reset(new platform::ScopedTimeSource(*time));
   oldDir = std::filesystem::current_path();
   dir = std::filesystem::temp_directory_path() /
@@ -154,12 +133,25 @@ void CallbackTest::settle() {
   ASSERT_EQ(control.qbsub_wait_idle(20000), 1);
   std::shared_ptr<Manager> manager = Manager::current();
   ASSERT_TRUE(manager);
-  if (manager->workersRunning.load()) {
-    ASSERT_TRUE(time->waitForBookPass());
+  if (!manager->workersRunning.load()) {
+    // While no book thread runs, this thread is the book thread.
+    for (CTraderSpi* s : manager->sessionList()) s->getBook().processBookEvents();
     return;
   }
-  // While no book thread runs, this thread is the book thread.
-  for (CTraderSpi* s : manager->sessionList()) s->getBook().processBookEvents();
+  // The book thread handles the events; wait until it has handled every
+  // one to its end, and for the front's answers to what they sent.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (;;) {
+    bool settled = true;
+    for (CTraderSpi* s : manager->sessionList()) settled = settled && s->getBook().eventsSettled();
+    if (settled && control.qbsub_wait_idle(20000) == 1) {
+      bool still = true;
+      for (CTraderSpi* s : manager->sessionList()) still = still && s->getBook().eventsSettled();
+      if (still) return;
+    }
+    ASSERT_LT(std::chrono::steady_clock::now(), until) << "book events not handled";
+    std::this_thread::yield();
+  }
 }
 
 bool CallbackTest::waitFor(int code, std::size_t count) {

@@ -3,13 +3,11 @@
 // one logged-in account whose messages the host callback records.
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -39,25 +37,6 @@ struct Message {
     return r;
   }
   std::string text() const { return std::string(payload.begin(), payload.end()); }
-};
-
-// The scaled clock of the tests, counting the book thread's passes (the
-// only sleeps of 10 ms) so a test can wait until the book has handled what
-// the front delivered.
-class BookPassTime final : public platform::TimeSource {
- public:
-  BookPassTime();
-  int64_t monotonicMs() override { return scaled_.monotonicMs(); }
-  int64_t wallMs() override { return scaled_.wallMs(); }
-  void sleepMs(int64_t ms) override;
-  // Waits until the book thread has begun and ended a pass after this call.
-  bool waitForBookPass();
-
- private:
-  platform::ScaledTime scaled_;
-  std::mutex mutex_;
-  std::condition_variable passed_;
-  uint64_t passes_ = 0;
 };
 
 class CallbackTest : public ::testing::Test {
@@ -90,7 +69,7 @@ class CallbackTest : public ::testing::Test {
   std::string bin;
   std::unique_ptr<platform::DynamicLibrary> library;
   qbsub::Control control;
-  std::unique_ptr<BookPassTime> time;
+  std::unique_ptr<platform::ScaledTime> time;
   std::unique_ptr<platform::ScopedTimeSource> timeScope;
   std::filesystem::path oldDir, dir;
 };

@@ -100,6 +100,8 @@ TEST_F(WorkerCadence, FundsOfTheAccountsThatAskedAreQueriedEvery901stDispatchPas
   EXPECT_EQ(requests(QBSUB_REQ_QRY_TRADING_ACCOUNT, "8002").size(), asked);
   runPasses(kDispatchSleep, 1);
   EXPECT_EQ(requests(QBSUB_REQ_QRY_TRADING_ACCOUNT, "8002").size(), asked + 1);
+  idle();
+  EXPECT_FALSE(session("8002")->isFundsRefreshPending());  // its answer took the mark
   runPasses(kDispatchSleep, 900);
   EXPECT_EQ(requests(QBSUB_REQ_QRY_TRADING_ACCOUNT, "8002").size(), asked + 1);
   runPasses(kDispatchSleep, 1);
@@ -117,7 +119,7 @@ TEST_F(WorkerCadence, ARefusedPeriodicFundsQueryTakesItsMarkBack) {
   auto funds = requests(QBSUB_REQ_QRY_TRADING_ACCOUNT, "8001");
   ASSERT_FALSE(funds.empty());
   EXPECT_EQ(funds.back().result, -3);
-  EXPECT_FALSE(session("8001")->isPeriodicRefreshPending());
+  EXPECT_FALSE(session("8001")->isFundsRefreshPending());
 }
 
 }  // namespace

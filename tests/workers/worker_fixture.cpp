@@ -47,8 +47,10 @@ void WorkerTest::SetUp() {
     timeScope.reset(new platform::ScopedTimeSource(*time));
   }
   oldDir = std::filesystem::current_path();
+  // Unique per run: other runs of these suites may share the folder.
   dir = std::filesystem::temp_directory_path() /
-        ("qb_workers_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("qb_workers_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "Log");
   // A front of its own: the gateway loads this copy, the test steers it.

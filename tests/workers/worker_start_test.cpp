@@ -51,6 +51,7 @@ TEST_F(WorkerStart, OneSetOfWorkersAtATime) {
   time->gate(100);  // the old rate thread will hang in its sleep
   loginReady({"8001"});
   ASSERT_EQ(manager()->liveWorkerThreads(), 3u);
+  runPasses(100, 0);  // the rate thread stands in its sleep
   struct Removal {
     qbtest::GatedTime& time;
     std::thread thread{[] { EXPECT_EQ(destroyDealbridge("8001"), 1); }};
