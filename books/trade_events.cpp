@@ -2,6 +2,7 @@
 // detail; a closing trade takes volume from the open details of the other
 // side, oldest first, and yields the close profit. Then the side, the fund
 // and the statistics follow, and the combination legs the close touched.
+#include <memory>
 #include <string>
 
 #include "books/exchanges.h"
