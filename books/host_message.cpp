@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cstring>
 
 #include "books/host_message_code.h"
@@ -6,6 +7,8 @@
 
 namespace {
 thread_local int hostCallbackDepth = 0;
+std::atomic<long> handedOut{0};
+std::atomic<long> givenBack{0};
 
 // Marks the thread as inside the host callback for the call's length.
 template <typename... Args>
@@ -24,6 +27,7 @@ void deliver(MsgCallBack cb, int code, void* data, const CThostFtdcRspInfoField*
   message->data = data;
   if (rspInfo != nullptr && rspInfo->ErrorID != 0) std::memcpy(&message->rspInfo, rspInfo, sizeof message->rspInfo);
   message->isLast = isLast;
+  ++handedOut;
   callHost(cb, code, reinterpret_cast<std::intptr_t>(message), reinterpret_cast<std::intptr_t>(userId));
 }
 }  // namespace
@@ -43,6 +47,14 @@ void postMdMessage(MsgCallBack cb, int code, std::intptr_t a, std::intptr_t b) {
 }
 
 bool insideHostCallback() { return hostCallbackDepth > 0; }
+
+void freeMessage(MessageData* message) {
+  if (message == nullptr) return;
+  ++givenBack;
+  delete message;
+}
+
+MessageCounts messageCounts() { return {handedOut.load(), givenBack.load()}; }
 
 bool isHostMessageCode(int code) {
   if (code == 1025 || code == 1176) return true;

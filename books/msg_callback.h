@@ -23,3 +23,14 @@ void postMdMessage(MsgCallBack cb, int code, std::intptr_t a, std::intptr_t b);
 // True on a thread that is inside a call of the host callback (the host may
 // call exports from there).
 bool insideHostCallback();
+
+struct MessageData;
+// Gives a record back (FreeMessageData); null frees nothing.
+void freeMessage(MessageData* message);
+// Records handed to the host and given back since the process started: a
+// check under load compares the two.
+struct MessageCounts {
+  long handedOut;
+  long givenBack;
+};
+MessageCounts messageCounts();

@@ -1,6 +1,7 @@
 #include "gateway/dealbridge_api.h"
 #include "gateway/export_guard.h"
 #include "books/message_data.h"
+#include "books/msg_callback.h"
 #include "gateway/trader_spi.h"
 
 extern "C" {
@@ -35,7 +36,7 @@ QB_EXPORT const char* getHostDay() {
 
 // Frees the record whether or not the gateway still exists: a record handed
 // out before destroyAndQuit is the host's to give back.
-QB_EXPORT void FreeMessageData(MessageData* message) { delete message; }
+QB_EXPORT void FreeMessageData(MessageData* message) { freeMessage(message); }
 
 QB_EXPORT int ReqUserLogin(int libraryType, const char* frontAddresses, const char* userId, const char* password,
                            const char* brokerId, const char* userProductInfo, const char* authCode,

@@ -7,10 +7,6 @@
 
 namespace {
 constexpr char kUnknownOffsetFlag = static_cast<char>(0xFF);
-
-int pendingOperatorRequest() {
-  return withManager(-1, [](Manager&) { return -1; });
-}
 }  // namespace
 
 // pending: account book strategies
@@ -18,8 +14,6 @@ int pending::clearPosition(CTraderSpi&, int, int, int) { return -1; }
 int pending::clearPositionByExchangeStatus(CTraderSpi&, int, int, int) { return -1; }
 int pending::clearPositionByProducts(CTraderSpi&, int, int, const char*) { return -1; }
 int pending::backHand(CTraderSpi&, const char*, char, char, int) { return -1; }
-// pending: operator extension
-void Manager::releaseOperatorSession() {}
 
 extern "C" {
 
@@ -30,47 +24,5 @@ QB_EXPORT char GetOffsetFlagByFilter(const char* userId, char, char, const char*
 QB_EXPORT void AccountInvestorOffset(const char*, char, char, const char*, double, int*, int*, int*) {}
 QB_EXPORT void AccountInvestorOpenVolume(const char*, char, char, const char*, double, int*) {}
 QB_EXPORT void AccountInvestorCloseVolume(const char*, char, char, const char*, int*, int*) {}
-
-// pending: operator extension
-QB_EXPORT int LoginOperator(int, std::intptr_t, std::intptr_t, std::intptr_t) {
-  return guarded(-1, [] {
-    Manager::obtain();
-    return -1;
-  });
-}
-QB_EXPORT int destroyQBDealHubEx() { return pendingOperatorRequest(); }
-QB_EXPORT int ReqSetFundRight(const char*, int, char, double, char, char, char) { return pendingOperatorRequest(); }
-QB_EXPORT int ReqSetVolumeRight(const char*, const char*, int, int, int, int, int, char) {
-  return pendingOperatorRequest();
-}
-QB_EXPORT int ReqSetSubTradeRight(const char*, char, const char*, char) { return pendingOperatorRequest(); }
-QB_EXPORT int ReqSetSubProductRight(const char*, const char*, char, char) { return pendingOperatorRequest(); }
-QB_EXPORT int ReqSetTimeRight(const char*, int, const char*, const char*, const char*, int, char, const char*, char) {
-  return pendingOperatorRequest();
-}
-QB_EXPORT int ReqSetRangeValueRight(const char*, int, double, double, char, double, char) {
-  return pendingOperatorRequest();
-}
-QB_EXPORT int ReqMonitorFillTrade(const char*, const char*, char, char, char, double, int) {
-  return pendingOperatorRequest();
-}
-QB_EXPORT int ReqQrySubTradeRight(const char*) { return pendingOperatorRequest(); }
-QB_EXPORT int ReqQryFundRight(const char*) { return pendingOperatorRequest(); }
-QB_EXPORT int ReqQryVolumeRight(const char*) { return pendingOperatorRequest(); }
-QB_EXPORT int ReqQrySubProductRight(const char*) { return pendingOperatorRequest(); }
-QB_EXPORT int ReqQryTimeRight(const char*) { return pendingOperatorRequest(); }
-QB_EXPORT int ReqQryRangeValueRight(const char*) { return pendingOperatorRequest(); }
-QB_EXPORT int ReqModifyOperatorPassword(int, const char*, const char*, const char*) { return pendingOperatorRequest(); }
-QB_EXPORT int ReqSubFundTransfer(const char*, const char*, const char*, int, double, int, int) {
-  return pendingOperatorRequest();
-}
-QB_EXPORT int ReqQryMonitorRight(const char*, const char*) { return pendingOperatorRequest(); }
-QB_EXPORT int ReqQryFundAccountList(const char*) { return pendingOperatorRequest(); }
-QB_EXPORT int ReqQryQBSubFund(const char*) { return pendingOperatorRequest(); }
-QB_EXPORT int ReqQryFundRiskParam(const char*) { return pendingOperatorRequest(); }
-QB_EXPORT int ReqSubChangeOwner(const char*, int, int) { return pendingOperatorRequest(); }
-QB_EXPORT int ReqResetSubAccountPassword(const char*, const char*) { return pendingOperatorRequest(); }
-QB_EXPORT int ReqQryMonitorTemplate(const char*) { return pendingOperatorRequest(); }
-QB_EXPORT int ReqQryTransferRate(const char*, int) { return pendingOperatorRequest(); }
 
 }  // extern "C"

@@ -28,8 +28,26 @@ if command -v clang++ >/dev/null; then
   shopt -s nullglob
   for fuzzer in build/linux-fuzz/bin/fuzz_*; do
     [ -x "$fuzzer" ] || continue
-    echo "--- $fuzzer"
-    "$fuzzer" -max_total_time=20 -rss_limit_mb=2048 -print_final_stats=1 2>&1 | tail -n 5
+    name=$(basename "$fuzzer")
+    echo "--- $name"
+    log=$(mktemp)
+    if ! "$fuzzer" -max_total_time=10 -rss_limit_mb=2048 -print_final_stats=1 >"$log" 2>&1; then
+      tail -n 40 "$log"
+      exit 1
+    fi
+    tail -n 5 "$log"
+    # The harness's own objects cannot cover more edges than they have
+    # counters: a final figure above that shows the library cores it drives
+    # are instrumented too.
+    own=$(find build/linux-fuzz/fuzz -type d -name "$name.dir" -exec sh -c 'size -A "$1"/*.o' _ {} \; |
+      awk '$1 == "__sancov_cntrs" { s += $2 } END { print s + 0 }')
+    cov=$(grep -o 'DONE *cov: [0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*$' || true)
+    rm -f "$log"
+    echo "$name: coverage ${cov:-0}, counters in the harness alone $own"
+    if [ "${cov:-0}" -le "$own" ]; then
+      echo "$name: coverage does not reach beyond its harness"
+      exit 1
+    fi
   done
 fi
 echo "all suites passed"

@@ -68,10 +68,12 @@ class CQBCommonAccumulationIndicator : public CQBCommonIndicator<DataClass, Data
       this->offset_ = 0;
     }
     if (records.empty()) {
+      this->BeginRunRange();
       this->offset_ = static_cast<int>(-start);
       records.reserve(run.size());
-      for (const Data& d : run) records.emplace_back(d);
+      this->StoreInRun(run.data(), run.size());
       this->RecordsChanged();
+      this->EndRunRange();
       return;
     }
     std::vector<DataClass> older;

@@ -8,22 +8,10 @@
 void QBKDJKernel(const double* high, const double* low, const double* close, int64_t count, int n, int64_t available,
                  const QBKDJData* previous, QBKDJData* out) {
   QBWindowExtremes window;
-  auto barAt = [&](int64_t q, double& h, double& l) {
-    h = high[q];
-    l = low[q];
-    return true;
-  };
   for (int64_t r = 0; r < count; ++r) {
-    const int64_t first = QBWindowFirst(r, n, -available);
     double highest = 0.0;
     double lowest = 0.0;
-    if (r - first < kQBShortWindow) {
-      QBScanExtremes(high, low, first, r, highest, lowest);
-    } else {
-      window.Slide(first, r, barAt);
-      highest = window.Highest();
-      lowest = window.Lowest();
-    }
+    window.Of(high, low, QBWindowFirst(r, n, -available), r, highest, lowest);
     const QBKDJData* before = r > 0 ? &out[r - 1] : previous;
     QBKDJStep(close[r], highest, lowest, before ? before->k : 50.0, before ? before->d : 50.0, out[r]);
   }
@@ -49,14 +37,7 @@ bool CQBKDJIndicator::CalculateAt(int index, const QBKDJData* previous, QBKDJDat
     l = b->low;
     return true;
   };
-  // As the kernel: short windows scanned, long ones slid.
-  if (index - first < kQBShortWindow) {
-    if (!QBScanBars(first, index, barAt, highest_, lowest_)) return false;
-  } else {
-    if (!window_.Slide(first, index, barAt)) return false;
-    highest_ = window_.Highest();
-    lowest_ = window_.Lowest();
-  }
+  if (!window_.Of(first, index, barAt, highest_, lowest_)) return false;
   QBKDJStep(bar->close, highest_, lowest_, previous ? previous->k : 50.0, previous ? previous->d : 50.0, out);
   return true;
 }

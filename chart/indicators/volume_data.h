@@ -25,9 +25,12 @@ class CQBVolumeIndicatorData : public CQBCommonIndicatorData<QBVolumeData> {
 
   // The bar rectangle between the volume and 0.
   void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis, int index) override {
+    Place(QBPlacement(xAxis, yAxis), index);
+  }
+  void Place(const QBPlacement& axes, int index) {
     int x = 0;
-    if (!QBPlaceX(xAxis, index, &x)) return;
-    const QBBarRectangle bar = QBPlaceBarRectangle(xAxis, yAxis, x, static_cast<double>(data.volume), 0.0);
+    if (!axes.X(index, &x)) return;
+    const QBBarRectangle bar = QBPlaceBarRectangle(axes, x, static_cast<double>(data.volume), 0.0);
     data.left = bar.left;
     data.top = bar.top;
     data.width = bar.width;

@@ -8,21 +8,10 @@
 void QBWilliamsRateKernel(const double* high, const double* low, const double* x, int64_t count, int n,
                           QBWilliamsRateData* out) {
   QBWindowExtremes window;
-  auto barAt = [&](int64_t q, double& h, double& l) {
-    h = high[q];
-    l = low[q];
-    return true;
-  };
   for (int64_t r = 0; r < count; ++r) {
     double highest = 0.0;
     double lowest = 0.0;
-    if (n <= kQBShortWindow) {
-      QBScanExtremes(high, low, r - n + 1, r, highest, lowest);
-    } else {
-      window.Slide(r - n + 1, r, barAt);
-      highest = window.Highest();
-      lowest = window.Lowest();
-    }
+    window.Of(high, low, r - n + 1, r, highest, lowest);
     out[r].value = QBWilliamsRateValue(highest, lowest, x[r]);
   }
 }
@@ -52,16 +41,9 @@ bool CQBWilliamsRateIndicator::CalculateAt(int index, QBWilliamsRateData& out) {
     l = b->low;
     return true;
   };
-  // As the kernel: short windows scanned, long ones slid.
   double highest = 0.0;
   double lowest = 0.0;
-  if (n_ <= kQBShortWindow) {
-    if (!QBScanBars(first, index, barAt, highest, lowest)) return false;
-  } else {
-    if (!window_.Slide(first, index, barAt)) return false;
-    highest = window_.Highest();
-    lowest = window_.Lowest();
-  }
+  if (!window_.Of(first, index, barAt, highest, lowest)) return false;
   out.value = QBWilliamsRateValue(highest, lowest, GetPriceByType(*bar));
   return true;
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The highest high and lowest low of a sliding window of bars, for the
-// indicators that scan windows (KDJ, Williams %R). Windows of consecutive
-// indexes are kept in two monotone queues, so a run costs one pass however
-// long the window is; each result equals a plain scan of its window.
+// indicators that scan windows (KDJ, Williams %R). Short windows are
+// scanned; longer windows of consecutive indexes are kept in two monotone
+// queues, so a run costs one pass however long the window is. Each result
+// equals a plain scan of its window.
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 // Windows this short are scanned afresh each time: cheaper than the queues.
@@ -77,6 +78,28 @@ class QBWindowExtremes {
   }
   double Highest() const { return highs_.Front(); }
   double Lowest() const { return lows_.Front(); }
+
+  // The extremes of the window [first, last]: a short window is scanned, a
+  // long one slid. Over two arrays, and over bars read one by one (false
+  // when one is missing).
+  void Of(const double* high, const double* low, int64_t first, int64_t last, double& highest, double& lowest) {
+    if (last - first < kQBShortWindow) return QBScanExtremes(high, low, first, last, highest, lowest);
+    Slide(first, last, [high, low](int64_t k, double& h, double& l) {
+      h = high[k];
+      l = low[k];
+      return true;
+    });
+    highest = Highest();
+    lowest = Lowest();
+  }
+  template <class BarAt>
+  bool Of(int64_t first, int64_t last, BarAt barAt, double& highest, double& lowest) {
+    if (last - first < kQBShortWindow) return QBScanBars(first, last, barAt, highest, lowest);
+    if (!Slide(first, last, barAt)) return false;
+    highest = Highest();
+    lowest = Lowest();
+    return true;
+  }
 
  private:
   // A monotone queue of (index, value) in a vector; the front moves by an

@@ -1,16 +1,23 @@
 #include "platform/dynamic_library.h"
 
+#include <string>
+
+#include "platform/fixed_text.h"
+
 #include <dlfcn.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
-thread_local std::string loadError;
+// A plain buffer, as in the Windows build.
+thread_local char loadError[256];
+
+void setLoadError(const std::string& text) { copyText(loadError, text.c_str()); }
 }
 
 std::unique_ptr<DynamicLibrary> DynamicLibrary::open(const std::string& path) {
   if (path.empty()) {  // dlopen("") would hand back the program itself
-    loadError = "empty library path";
+    setLoadError("empty library path");
     return nullptr;
   }
   // A bare name is looked for beside the executable first, then through the
@@ -23,7 +30,7 @@ std::unique_ptr<DynamicLibrary> DynamicLibrary::open(const std::string& path) {
   if (h == nullptr) h = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (h == nullptr) {
     const char* e = ::dlerror();
-    loadError = e != nullptr ? e : "dlopen failed";
+    setLoadError(e != nullptr ? e : "dlopen failed");
     return nullptr;
   }
   return std::unique_ptr<DynamicLibrary>(new DynamicLibrary(h));

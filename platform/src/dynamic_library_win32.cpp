@@ -2,19 +2,27 @@
 
 #include <windows.h>
 
+#include <string>
+
+#include "platform/fixed_text.h"
+
 namespace platform {
 namespace {
-thread_local std::string loadError;
+// A plain buffer: a thread_local with a destructor is freed twice when a
+// thread ends under the MinGW runtime.
+thread_local char loadError[256];
+
+void setLoadError(const std::string& text) { copyText(loadError, text.c_str()); }
 }
 
 std::unique_ptr<DynamicLibrary> DynamicLibrary::open(const std::string& path) {
   if (path.empty()) {
-    loadError = "empty library path";
+    setLoadError("empty library path");
     return nullptr;
   }
   HMODULE h = ::LoadLibraryA(path.c_str());
   if (h == nullptr) {
-    loadError = "LoadLibrary failed with error " + std::to_string(::GetLastError());
+    setLoadError("LoadLibrary failed with error " + std::to_string(::GetLastError()));
     return nullptr;
   }
   return std::unique_ptr<DynamicLibrary>(new DynamicLibrary(reinterpret_cast<void*>(h)));

@@ -16,6 +16,7 @@
 #include "books/position_detail.h"
 #include "books/position_record.h"
 #include "books/trade_calculate.h"
+#include "ctp/operator_extension.h"
 #include "gateway/dealbridge_api.h"
 #include "gateway/manager.h"
 #include "platform/local_time.h"
@@ -59,6 +60,22 @@ long payloadSize(int code) {
     case MSG_FUTURE_TO_BANK: return sizeof(CThostFtdcRspTransferField);
     case MSG_BANK_BALANCE: return sizeof(CThostFtdcNotifyQueryAccountField);
     case MSG_TRANSFER_SERIAL: return sizeof(CThostFtdcTransferSerialField);
+    case MSG_OPERATOR_LOGIN: return sizeof(OperatorLoginRecord);
+    case MSG_OPERATOR_1543: return kOperatorAccountShownBytes;
+    case MSG_SUB_ACCOUNT_PASSWORD_RESET: return sizeof(CThostFtdcUserPasswordUpdateField);
+    case MSG_OPERATOR_1538:
+    case MSG_OPERATOR_1539:
+    case MSG_OPERATOR_1540:
+    case MSG_OPERATOR_1544:
+    case MSG_OPERATOR_1545:
+    case MSG_OPERATOR_1546:
+    case MSG_OPERATOR_1547:
+    case MSG_OPERATOR_1548:
+    case MSG_OPERATOR_1551:
+    case MSG_OPERATOR_1553:
+    case MSG_OPERATOR_1554:
+    case MSG_OPERATOR_1555: return kOperatorAnswerBytes;
+    case MSG_EXT_RECORD: return kExtRecordBytes;
     default: return 0;  // no payload, or an integer in its place
   }
 }

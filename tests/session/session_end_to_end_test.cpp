@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -74,7 +75,8 @@ class SessionEndToEnd : public ::testing::Test {
     timeScope.reset(new platform::ScopedTimeSource(*time));
     oldDir = std::filesystem::current_path();
     dir = std::filesystem::temp_directory_path() /
-          ("qb_e2e_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("qb_e2e_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+           std::to_string(std::random_device{}()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "Log");
     std::filesystem::current_path(dir);

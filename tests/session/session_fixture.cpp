@@ -1,6 +1,7 @@
 #include "session_fixture.h"
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "ctp/account_fields.h"
@@ -41,7 +42,8 @@ void SessionTest::SetUp() {
   timeScope.reset(new platform::ScopedTimeSource(time));
   oldDir = std::filesystem::current_path();
   dir = std::filesystem::temp_directory_path() /
-        ("qb_session_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("qb_session_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+         std::to_string(std::random_device{}()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "Log");
   std::filesystem::current_path(dir);
