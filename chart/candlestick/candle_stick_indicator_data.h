@@ -7,7 +7,7 @@
 #include "chart/indicator/placement.h"
 #include "chart/indicators/bar_rectangle.h"
 
-class CQBCandleStickIndicatorData : public IQBChartIndicatorData {
+class CQBCandleStickIndicatorData final : public IQBChartIndicatorData {
  public:
   CQBCandleStickIndicatorData() : data() {}
 

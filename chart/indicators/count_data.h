@@ -16,7 +16,7 @@ struct QBCountData {
 
 static_assert(sizeof(QBCountData) == 12, "QBCountData is a 12-byte record");
 
-class CQBCountIndicatorData : public CQBCommonIndicatorData<QBCountData> {
+class CQBCountIndicatorData final : public CQBCommonIndicatorData<QBCountData> {
  public:
   using CQBCommonIndicatorData<QBCountData>::CQBCommonIndicatorData;
 

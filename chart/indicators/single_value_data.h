@@ -36,7 +36,7 @@ using QBCommodityChannelIndexData = QBSingleValueData;
 using QBWilliamsRateData = QBSingleValueData;
 using QBBullAndBearIndexData = QBSingleValueData;
 
-class CQBSingleValueIndicatorData : public CQBCommonIndicatorData<QBSingleValueData> {
+class CQBSingleValueIndicatorData final : public CQBCommonIndicatorData<QBSingleValueData> {
  public:
   using CQBCommonIndicatorData<QBSingleValueData>::CQBCommonIndicatorData;
 

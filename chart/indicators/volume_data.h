@@ -19,7 +19,7 @@ struct QBVolumeData {
 static_assert(sizeof(QBVolumeData) == 20, "QBVolumeData is a 20-byte host record");
 static_assert(offsetof(QBVolumeData, height) == 16, "QBVolumeData layout");
 
-class CQBVolumeIndicatorData : public CQBCommonIndicatorData<QBVolumeData> {
+class CQBVolumeIndicatorData final : public CQBCommonIndicatorData<QBVolumeData> {
  public:
   using CQBCommonIndicatorData<QBVolumeData>::CQBCommonIndicatorData;
 
