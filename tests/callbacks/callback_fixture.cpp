@@ -11,6 +11,7 @@
 
 #include "books/combination_position.h"
 #include "books/host_message_code.h"
+#include "ctp/instrument_fields.h"
 #include "books/instrument_status.h"
 #include "books/message_data.h"
 #include "books/position_detail.h"
@@ -108,6 +109,13 @@ void CallbackTest::SetUp() {
   ASSERT_TRUE(library) << platform::DynamicLibrary::lastError();
   ASSERT_TRUE(control.bind(*library));
   control.qbsub_reset();
+  // The rate worker asks for rates once the chain ends; without rates at
+  // the front its answers bring no rate events, so no background margin
+  // and funds messages mix with the ones a test counts.
+  control.qbsub_load_records(QBSUB_REQ_QRY_INSTRUMENT_MARGIN_RATE, nullptr, 0,
+                             sizeof(CThostFtdcInstrumentMarginRateField), 0);
+  control.qbsub_load_records(QBSUB_REQ_QRY_INSTRUMENT_COMMISSION_RATE, nullptr, 0,
+                             sizeof(CThostFtdcInstrumentCommissionRateField), 0);
   // The chain's retries and waits run a hundred times faster.
   time.reset(new platform::ScaledTime(100.0, platform::wallMs()));
   timeScope.reset(new platform::ScopedTimeSource(*time));
