@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "books/book_event.h"
+#include "books/combination_position.h"
 #include "books/fund_book.h"
 #include "books/instrument_status.h"
 #include "books/margin_side_book.h"
@@ -25,6 +26,8 @@
 #include "ctp/order_fields.h"
 #include "ctp/rsp_info.h"
 #include "books/msg_callback.h"
+
+class PendingPosts;
 
 // One account's book: orders, trades, position details, funds and the
 // records the session keeps for it. Fed by the event queue (book thread)
@@ -131,17 +134,64 @@ class CTradeCalculate {
   // The status of an instrument or product id; false when none was pushed.
   bool findInstrumentStatus(const char* instrumentId, char& status) const;
 
-  // --- query answers stored by the session (book_query_answers.cpp) ---
-  // Books a copy of a queried position detail (takes detailsMutex).
-  void addPositionDetail(const CThostFtdcInvestorPositionDetailField* detail, bool postPosition);
+  // --- position details and sides (position_detail_booking.cpp) ---------
+  // Books a copy of a detail (posting it, 1130) and adds it to its side;
+  // posts the side (1131) when postPosition. False, changing nothing, for a
+  // detail equal to one held. Called by the position-detail answers and
+  // the opening trades.
+  bool addPositionDetail(const CThostFtdcInvestorPositionDetailField* detail, bool postPosition);
   // True when a detail of the same identity is booked already (an empty
   // CombInstrumentID matches any, as booking may fill it in).
   bool holdsDetail(const CThostFtdcInvestorPositionDetailField& detail) const;
-  // Posts every position side to the host.
+  // Market values of every position record, then both its sides to the host.
   void postAllPositions();
+
+  // --- combination positions (combination_positions.cpp) -------------------
   // Keeps a copy of a combination detail (takes combinationDetailsMutex);
-  // false, keeping nothing, for a detail already held.
+  // false, keeping nothing, for a detail already held. A first leg (LegID
+  // 0) adds its volume to its combination position and posts it (1137).
   bool addCombinationDetail(const CThostFtdcInvestorPositionCombineDetailField& detail);
+  // The combination position of the id and direction, or null; the caller
+  // holds combinationPositionsMutex.
+  CombinationPosition* findCombinationPosition(const char* combInstrumentId, char direction) const;
+  // Adds volume to Position and Closeable of a held combination position.
+  void addCombinationPositionVolume(const char* combInstrumentId, char direction, int volume);
+  // A known instrument of ProductClass '3' (any case).
+  static bool isCombinationInstrument(const char* instrumentId);
+  // 0 for the combination's first leg, 1 for its second, -1 otherwise.
+  static int legIndexOf(const char* combInstrumentId, const char* instrumentId);
+  // A copy of the first combination detail of the trade, exchange and open
+  // date; false when none matches. Takes combinationDetailsMutex.
+  bool findCombinationLeg(const char* tradeId, const char* exchangeId, const char* openDate,
+                          CThostFtdcInvestorPositionCombineDetailField& out) const;
+  // The CombInstrumentID of the first such detail into out, which is left
+  // as it was when none matches. Takes combinationDetailsMutex.
+  void findCombinationOfDetail(const char* openDate, const char* tradeId, const char* exchangeId,
+                               char (&combInstrumentId)[31]) const;
+  // Of the details of this leg, direction, hedge flag, volume and
+  // combination, the oldest (then the smallest TradeID); the caller holds
+  // combinationDetailsMutex.
+  CThostFtdcInvestorPositionCombineDetailField* findCombinationLegForMatch(const char* instrumentId, char direction,
+                                                                         char hedgeFlag, int volume,
+                                                                         const char* combInstrumentId) const;
+
+  // --- registered orders (registered_orders.cpp; callers hold ordersMutex) --
+  // Files the order under its OrderSysID; false when it has none or the id
+  // is filed already.
+  bool registerInstrument(OrderRecord* order);
+  // The InstrumentID of the order filed under the id into out (empty and
+  // false when there is none).
+  bool findRegisteredInstrument(const char* orderSysId, char (&instrumentId)[31]) const;
+
+  // --- combination leg settlement (combination_settlement.cpp) ------------
+  // The leg's combination-derived details of the combination with volume,
+  // in detail order, until their volumes reach limit; the caller holds
+  // detailsMutex.
+  std::vector<PositionDetailCopy*> collectCombinationDetails(const char* instrumentId, char direction,
+                                                             char hedgeFlag, const char* combInstrumentId,
+                                                             int limit) const;
+  // Pending combination matches of the book thread's closing trades.
+  std::size_t pendingCombinationMatches() const { return pendingMatches_.size(); }
 
   // --- rates (rate_query_list.cpp, rate_events.cpp) ---
   // The account's section of the rate store: its UserID.
@@ -254,6 +304,8 @@ class CTradeCalculate {
   std::vector<CThostFtdcParkedOrderField*> parkedOrders;
   std::vector<CThostFtdcParkedOrderActionField*> parkedOrderActions;
   std::vector<CThostFtdcInvestorPositionCombineDetailField*> combinationDetails;
+  // CombInstrumentID followed by the direction -> position (owned).
+  std::map<std::string, CombinationPosition*> combinationPositions;  // combinationPositionsMutex
   // Instruments waiting for rates, and those moved out to be asked first.
   std::map<std::string, std::unique_ptr<RateQueryEntry>> rateQueries;  // rateQueryMutex
   std::vector<std::unique_ptr<RateQueryEntry>> rateQueryPriority;       // rateQueryMutex
@@ -279,6 +331,38 @@ class CTradeCalculate {
   static void addMarginChange(FundRecord& f, char direction, const FundChange& change);
 
   void handleEvent(BookEvent& event);
+  // The book's trading day, from the login answer.
+  std::string tradingDay() const;
+  // The held order of the report's keys (also one without OrderRef), or null.
+  OrderRecord* heldOrder(const CThostFtdcOrderField& order) const;
+  // Takes the volumes a close order reserves out of the closable volumes of
+  // the position it closes; negative volumes give them back.
+  void applyFrozenCloseVolumes(char hedgeFlag, char direction, const char* instrumentId, int historyVolume,
+                               int todayVolume, PendingPosts& posts);
+  // What a trade does to the fund and the statistics.
+  struct TradeEffect {
+    double closeProfit = 0;
+    double positionProfit = 0;
+    char sideDirection = '0';
+    FundChange margins;
+  };
+  // Files the trade, its summary and its commission, updates its order and
+  // reports them (1126, 1132, 1133); the commission charged.
+  double storeTrade(const CThostFtdcTradeField& trade);
+  // The trade's commission, split outside SHFE/INE into the lots closed
+  // today and before; the caller holds tradeSummaryMutex.
+  void splitTradeCommission(TradeRecord* record, TradeSummaryRecord* summary);
+  void openPosition(const CThostFtdcTradeField& trade, TradeEffect& effect);
+  void closePosition(const CThostFtdcTradeField& trade, TradeEffect& effect);
+  // Margins of a side at the margin price rule, and what the change does
+  // to the fund (positionsMutex held).
+  FundChange remarginSide(PositionSide& side);
+  bool bookPositionDetail(const CThostFtdcInvestorPositionDetailField& detail, bool postPosition,
+                          FundChange* change);
+  // Turns the other legs' combination details of the pending matches into
+  // ordinary ones, re-margins those legs and frees the matches.
+  void settleCombinationMatches();
+  void applyCombinationMatch();
   // Handlers of the event kinds; each one frees nothing, the pump does.
   void onOrderEvent(CThostFtdcOrderField* order);
   void onTradeEvent(CThostFtdcTradeField* trade);
@@ -300,6 +384,7 @@ class CTradeCalculate {
   mutable std::mutex loginMutex_;
   CThostFtdcRspUserLoginField loginAnswer_;
   std::deque<BookEvent*> eventQueue_;  // eventQueueMutex
+  std::vector<std::unique_ptr<CombinationMatch>> pendingMatches_;  // book thread only
   std::atomic<uint64_t> eventsQueued_{0};
   std::atomic<uint64_t> eventsHandled_{0};
 };

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "books/combination_position.h"
 #include "books/host_message_code.h"
 #include "ctp/instrument_fields.h"
 #include "books/instrument_status.h"
@@ -37,6 +38,10 @@ long payloadSize(int code) {
     case MSG_SETTLEMENT_INFO: return -1;
     case MSG_POSITION_DETAIL: return sizeof(PositionDetailCopy);
     case MSG_POSITION: return sizeof(PositionSide);
+    case MSG_TRADE: return sizeof(TradeRecord);
+    case MSG_TRADE_SUMMARY: return sizeof(TradeSummaryRecord);
+    case MSG_COMBINATION_POSITION: return sizeof(CombinationPosition);
+    case MSG_STATISTICS: return sizeof(StatisticsRecord);
     case MSG_BANK: return sizeof(CThostFtdcContractBankField);
     case MSG_TRADING_ACCOUNT: return sizeof(FundRecord);
     case MSG_PARKED_ORDER:
