@@ -3,6 +3,4 @@
 
 // Handlers of the queued events. Until a handler updates its part of the
 // book it leaves the book unchanged; the pump frees every payload.
-void CTradeCalculate::onOrderEvent(CThostFtdcOrderField*) {}
-void CTradeCalculate::onTradeEvent(CThostFtdcTradeField*) {}
 void CTradeCalculate::onFundRecordEvent(const ExtFundRecord*) {}

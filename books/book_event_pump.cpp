@@ -5,6 +5,7 @@ void CTradeCalculate::queueBookEvent(int32_t kind, void* data) {
   BookEvent* event = new BookEvent{kind, data};
   std::lock_guard<std::mutex> lock(eventQueueMutex);
   eventQueue_.push_back(event);
+  ++eventsQueued_;
 }
 
 std::size_t CTradeCalculate::queuedEvents() const {
@@ -24,11 +25,13 @@ void CTradeCalculate::processBookEvents() {
     pass.pop_front();
     struct Release {
       BookEvent* event;
+      std::atomic<uint64_t>& handled;
       ~Release() {
         freeBookPayload(event->data);
         delete event;
+        ++handled;
       }
-    } release{event};
+    } release{event, eventsHandled_};
     try {
       handleEvent(*event);
     } catch (...) {

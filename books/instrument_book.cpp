@@ -81,6 +81,16 @@ bool data_instrument::setMarginRatios(const char* instrumentId, double longRatio
   return true;
 }
 
+bool data_instrument::getMarginRatios(const char* instrumentId, double& longRatio, double& shortRatio) const {
+  longRatio = shortRatio = 0;
+  std::lock_guard<std::mutex> lock(mutex_);
+  const CThostFtdcInstrumentField* record = findLocked(instrumentId);
+  if (record == nullptr) return false;
+  longRatio = record->LongMarginRatio;
+  shortRatio = record->ShortMarginRatio;
+  return true;
+}
+
 bool data_instrument::isForwardInstrument(const char* instrumentId) const {
   std::lock_guard<std::mutex> lock(mutex_);
   if (byKey_.empty()) return true;

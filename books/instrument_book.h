@@ -20,6 +20,9 @@ class data_instrument {
   const CThostFtdcInstrumentField* getInstrument(const char* instrumentId) const;
   // The exchange's margin ratios by money, from the exchange-margin answer.
   bool setMarginRatios(const char* instrumentId, double longRatio, double shortRatio);
+  // Both ratios as one consistent pair (they change in place while the
+  // margin calculations read them); false for an unknown instrument.
+  bool getMarginRatios(const char* instrumentId, double& longRatio, double& shortRatio) const;
   bool isForwardInstrument(const char* instrumentId) const;
   const char* getProductNearInstrument(const char* productId) const;
   bool getExpireDate(const char* instrumentId, char* out) const;

@@ -27,12 +27,25 @@ struct StatisticsRecord {
 static_assert(sizeof(StatisticsRecord) == 140, "StatisticsRecord layout");
 
 // Per-instrument statistics of one account, keyed ExchangeID "|" InstrumentID.
+// Touched only by the book thread; records live as long as the object.
 class statistics {
  public:
   statistics() = default;
   virtual ~statistics();
   statistics(const statistics&) = delete;
   statistics& operator=(const statistics&) = delete;
+
+  // The record of the instrument, made zeroed with the account and the
+  // three texts on first use.
+  StatisticsRecord* getStatisticsRecord(const char* exchangeId, const char* instrumentId, const char* productId);
+  // One more order of the volume: opening for offset flag '0', else closing.
+  StatisticsRecord* countOrder(const char* exchangeId, const char* instrumentId, const char* productId,
+                               char offsetFlag, int volume);
+  // One more cancelled order that left the volume untraded.
+  StatisticsRecord* countCancel(const char* exchangeId, const char* instrumentId, const char* productId, int volume);
+  // The traded volume of one trade, opening for offset flag '0'.
+  StatisticsRecord* countTrade(const char* exchangeId, const char* instrumentId, const char* productId,
+                               char offsetFlag, int volume);
 
   char account[16] = {};
   std::map<std::string, StatisticsRecord*> records;

@@ -2,11 +2,8 @@
 
 #include <cstring>
 
+#include "books/field_text.h"
 #include "platform/fixed_text.h"
-
-statistics::~statistics() {
-  for (auto& entry : records) delete entry.second;
-}
 
 CTradeCalculate::CTradeCalculate()
     : queriedFunds(), bankToFutureCopy(), futureToBankCopy(), bankBalance(), loginAnswer_() {}
@@ -31,6 +28,7 @@ CTradeCalculate::~CTradeCalculate() {
   for (auto* record : parkedOrders) delete record;
   for (auto* record : parkedOrderActions) delete record;
   for (auto* record : combinationDetails) delete record;
+  for (auto& entry : combinationPositions) delete entry.second;
   for (auto& entry : instrumentStatusMap) delete entry.second;
   for (BookEvent* event : eventQueue_) {
     freeBookPayload(event->data);
@@ -52,6 +50,11 @@ void CTradeCalculate::setLoginIdentity(const char* userId, const char* brokerId)
   std::lock_guard<std::mutex> lock(loginMutex_);
   platform::copyText(loginAnswer_.UserID, userId);
   platform::copyText(loginAnswer_.BrokerID, brokerId);
+}
+
+std::string CTradeCalculate::tradingDay() const {
+  std::lock_guard<std::mutex> lock(loginMutex_);
+  return fieldText(loginAnswer_.TradingDay);
 }
 
 CThostFtdcRspUserLoginField CTradeCalculate::loginAnswerCopy() const {

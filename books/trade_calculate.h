@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "books/book_event.h"
+#include "books/combination_position.h"
 #include "books/fund_book.h"
 #include "books/instrument_status.h"
 #include "books/margin_side_book.h"
@@ -16,6 +17,7 @@
 #include "books/position_detail.h"
 #include "books/rate_query_entry.h"
 #include "books/statistics.h"
+#include "books/trade_formulas.h"
 #include "books/trade_record.h"
 #include "ctp/account_fields.h"
 #include "ctp/bank_fields.h"
@@ -24,6 +26,8 @@
 #include "ctp/order_fields.h"
 #include "ctp/rsp_info.h"
 #include "books/msg_callback.h"
+
+class PendingPosts;
 
 // One account's book: orders, trades, position details, funds and the
 // records the session keeps for it. Fed by the event queue (book thread)
@@ -69,6 +73,8 @@ class CTradeCalculate {
   // Book thread only: drains the queue and handles its events oldest first.
   void processBookEvents();
   std::size_t queuedEvents() const;
+  // True when every event ever queued has been handled to its end.
+  bool eventsSettled() const { return eventsHandled_.load() == eventsQueued_.load(); }
   // Calls visit(const BookEvent&) for each queued event, oldest first, with
   // eventQueueMutex held (visit must not queue).
   template <typename Visit>
@@ -128,17 +134,64 @@ class CTradeCalculate {
   // The status of an instrument or product id; false when none was pushed.
   bool findInstrumentStatus(const char* instrumentId, char& status) const;
 
-  // --- query answers stored by the session (book_query_answers.cpp) ---
-  // Books a copy of a queried position detail (takes detailsMutex).
-  void addPositionDetail(const CThostFtdcInvestorPositionDetailField* detail, bool postPosition);
+  // --- position details and sides (position_detail_booking.cpp) ---------
+  // Books a copy of a detail (posting it, 1130) and adds it to its side;
+  // posts the side (1131) when postPosition. False, changing nothing, for a
+  // detail equal to one held. Called by the position-detail answers and
+  // the opening trades.
+  bool addPositionDetail(const CThostFtdcInvestorPositionDetailField* detail, bool postPosition);
   // True when a detail of the same identity is booked already (an empty
   // CombInstrumentID matches any, as booking may fill it in).
   bool holdsDetail(const CThostFtdcInvestorPositionDetailField& detail) const;
-  // Posts every position side to the host.
+  // Market values of every position record, then both its sides to the host.
   void postAllPositions();
+
+  // --- combination positions (combination_positions.cpp) -------------------
   // Keeps a copy of a combination detail (takes combinationDetailsMutex);
-  // false, keeping nothing, for a detail already held.
+  // false, keeping nothing, for a detail already held. A first leg (LegID
+  // 0) adds its volume to its combination position and posts it (1137).
   bool addCombinationDetail(const CThostFtdcInvestorPositionCombineDetailField& detail);
+  // The combination position of the id and direction, or null; the caller
+  // holds combinationPositionsMutex.
+  CombinationPosition* findCombinationPosition(const char* combInstrumentId, char direction) const;
+  // Adds volume to Position and Closeable of a held combination position.
+  void addCombinationPositionVolume(const char* combInstrumentId, char direction, int volume);
+  // A known instrument of ProductClass '3' (any case).
+  static bool isCombinationInstrument(const char* instrumentId);
+  // 0 for the combination's first leg, 1 for its second, -1 otherwise.
+  static int legIndexOf(const char* combInstrumentId, const char* instrumentId);
+  // A copy of the first combination detail of the trade, exchange and open
+  // date; false when none matches. Takes combinationDetailsMutex.
+  bool findCombinationLeg(const char* tradeId, const char* exchangeId, const char* openDate,
+                          CThostFtdcInvestorPositionCombineDetailField& out) const;
+  // The CombInstrumentID of the first such detail into out, which is left
+  // as it was when none matches. Takes combinationDetailsMutex.
+  void findCombinationOfDetail(const char* openDate, const char* tradeId, const char* exchangeId,
+                               char (&combInstrumentId)[31]) const;
+  // Of the details of this leg, direction, hedge flag, volume and
+  // combination, the oldest (then the smallest TradeID); the caller holds
+  // combinationDetailsMutex.
+  CThostFtdcInvestorPositionCombineDetailField* findCombinationLegForMatch(const char* instrumentId, char direction,
+                                                                         char hedgeFlag, int volume,
+                                                                         const char* combInstrumentId) const;
+
+  // --- registered orders (registered_orders.cpp; callers hold ordersMutex) --
+  // Files the order under its OrderSysID; false when it has none or the id
+  // is filed already.
+  bool registerInstrument(OrderRecord* order);
+  // The InstrumentID of the order filed under the id into out (empty and
+  // false when there is none).
+  bool findRegisteredInstrument(const char* orderSysId, char (&instrumentId)[31]) const;
+
+  // --- combination leg settlement (combination_settlement.cpp) ------------
+  // The leg's combination-derived details of the combination with volume,
+  // in detail order, until their volumes reach limit; the caller holds
+  // detailsMutex.
+  std::vector<PositionDetailCopy*> collectCombinationDetails(const char* instrumentId, char direction,
+                                                             char hedgeFlag, const char* combInstrumentId,
+                                                             int limit) const;
+  // Pending combination matches of the book thread's closing trades.
+  std::size_t pendingCombinationMatches() const { return pendingMatches_.size(); }
 
   // --- rates (rate_query_list.cpp, rate_events.cpp) ---
   // The account's section of the rate store: its UserID.
@@ -160,6 +213,57 @@ class CTradeCalculate {
   void recalcPositionMargins(const char* instrumentId);
   // Commissions of the instrument's trades, summaries and orders from r.
   void recalcTradeCommissions(const CThostFtdcInstrumentCommissionRateField* r);
+
+  // --- calculations (margin.cpp, commission.cpp, profit.cpp) ---------------
+  // Every formula answers false with 0 for an unknown instrument, a missing
+  // rate or a missing price. They take no lock of the book.
+  bool getInstrumentMultipliers(const char* instrumentId, double& underlying, double& volume) const;
+  bool getInstrumentProductId(const char* instrumentId, char (&productId)[31]) const;
+  // The account's own rates: the long ('0') or short ('1') margin pair of
+  // the hedge flag, the commission pair of the offset flag.
+  bool getAccountMarginRate(char direction, const char* instrumentId, char hedgeFlag, double& byMoney,
+                            double& byVolume) const;
+  bool getAccountCommissionRate(char offsetFlag, const char* instrumentId, double& byMoney, double& byVolume) const;
+  // Margin from the account's rates; without a rate for the hedge flag the
+  // rates of the other flags stand in.
+  bool calcMargin(char hedgeFlag, char direction, const char* instrumentId, double& margin, double price,
+                  double volume) const;
+  // Margin from the instrument's exchange ratios.
+  bool calcExchangeMargin(char direction, const char* instrumentId, double& margin, double price,
+                          double volume) const;
+  bool calcCommission(char offsetFlag, const char* instrumentId, double& commission, double price,
+                      double volume) const;
+  // The trade's Commission: open ratios on an opening trade, else the
+  // close-today ratios on TodayVolume and the close ratios on HistoryVolume.
+  bool calcTradeCommission(TradeRecord* trade) const;
+  // Profit of a volume bought ('0') or sold ('1') at price against the
+  // LastPrice stored in the pushed market-data book.
+  bool calcProfitAtStorePrice(char direction, const char* instrumentId, double& profit, double price,
+                              double volume) const;
+  // The margin price of the instrument by MarginPriceType ('1' settlement,
+  // '2' last, '3' average; 0 without a price), any other type: fallback.
+  double marginPrice(const char* instrumentId, double fallback) const;
+
+  // Margin and ExchMargin of a side, with their today and history parts,
+  // at a margin price for today's volume (the older volume at its
+  // PreSettlementPrice). Today's combination volume is taken at
+  // CombTodayAvgPrice when the margin price is within the tolerance of
+  // TodayOpenAvgPrice. The caller holds positionsMutex.
+  void sideMargins(PositionSide& side, double marginPrice, double tolerance, bool inclusive) const;
+  // The margin price rule for a side, falling back to its TodayOpenAvgPrice.
+  double sideMarginPrice(const PositionSide& side) const;
+  // Margin and commission an order in the queue freezes (0 for others).
+  void calcOrderFrozen(const OrderRecord* order, double& frozenMargin, double& frozenCommission) const;
+
+  // --- revaluation (revaluation.cpp) -----------------------------------------
+  // The account holds a position record of the instrument.
+  bool holdsInstrument(const char* instrumentId) const;
+  // New market data: profits (and margins under MarginPriceType '2' and
+  // '3') of every side of the instrument, then one funds message.
+  void revaluePositions(const char* instrumentId, double lastPrice, double averagePrice);
+  // One side; the caller holds positionsMutex. False, with only LastPrice
+  // written, for a side without volume.
+  bool revaluePosition(PositionSide* side, double lastPrice, double averagePrice);
 
   // --- mutexes --------------------------------------------------------------
   mutable std::mutex ordersMutex;
@@ -200,6 +304,8 @@ class CTradeCalculate {
   std::vector<CThostFtdcParkedOrderField*> parkedOrders;
   std::vector<CThostFtdcParkedOrderActionField*> parkedOrderActions;
   std::vector<CThostFtdcInvestorPositionCombineDetailField*> combinationDetails;
+  // CombInstrumentID followed by the direction -> position (owned).
+  std::map<std::string, CombinationPosition*> combinationPositions;  // combinationPositionsMutex
   // Instruments waiting for rates, and those moved out to be asked first.
   std::map<std::string, std::unique_ptr<RateQueryEntry>> rateQueries;  // rateQueryMutex
   std::vector<std::unique_ptr<RateQueryEntry>> rateQueryPriority;       // rateQueryMutex
@@ -209,7 +315,51 @@ class CTradeCalculate {
   std::atomic<char> AvailIncludeCloseProfit{0};
 
  private:
+  // What a margin change of one side does to the fund: the side's own
+  // change, the change the fund carries (the larger side under the
+  // larger-side rule) and the frozen margin orders add above it.
+  struct FundChange {
+    double margin = 0;
+    double exchMargin = 0;
+    double fundMargin = 0;
+    double fundExchMargin = 0;
+    double frozenMargin = 0;
+  };
+  // Fills the fund's part of a side's margin change (positionsMutex held).
+  void applyMarginSideRule(const PositionSide& side, double oldMargin, double oldExchMargin, FundChange& change);
+  // Adds a change to the fund by the side's direction (fundMutex held).
+  static void addMarginChange(FundRecord& f, char direction, const FundChange& change);
+
   void handleEvent(BookEvent& event);
+  // The book's trading day, from the login answer.
+  std::string tradingDay() const;
+  // The held order of the report's keys (also one without OrderRef), or null.
+  OrderRecord* heldOrder(const CThostFtdcOrderField& order) const;
+  // Takes the volumes a close order reserves out of the closable volumes of
+  // the position it closes; negative volumes give them back.
+  void applyFrozenCloseVolumes(char hedgeFlag, char direction, const char* instrumentId, int historyVolume,
+                               int todayVolume, PendingPosts& posts);
+  // What a trade does to the fund and the statistics.
+  struct TradeEffect {
+    double closeProfit = 0;
+    double positionProfit = 0;
+    char sideDirection = '0';
+    FundChange margins;
+  };
+  // Files the trade, its summary and its commission, updates its order and
+  // reports them (1126, 1132, 1133); the commission charged.
+  double storeTrade(const CThostFtdcTradeField& trade);
+  // The trade's commission, split outside SHFE/INE into the lots closed
+  // today and before; the caller holds tradeSummaryMutex.
+  void splitTradeCommission(TradeRecord* record, TradeSummaryRecord* summary);
+  void openPosition(const CThostFtdcTradeField& trade, TradeEffect& effect);
+  void closePosition(const CThostFtdcTradeField& trade, TradeEffect& effect);
+  bool bookPositionDetail(const CThostFtdcInvestorPositionDetailField& detail, bool postPosition,
+                          FundChange* change);
+  // Turns the other legs' combination details of the pending matches into
+  // ordinary ones, re-margins those legs and frees the matches.
+  void settleCombinationMatches();
+  void applyCombinationMatch();
   // Handlers of the event kinds; each one frees nothing, the pump does.
   void onOrderEvent(CThostFtdcOrderField* order);
   void onTradeEvent(CThostFtdcTradeField* trade);
@@ -231,6 +381,9 @@ class CTradeCalculate {
   mutable std::mutex loginMutex_;
   CThostFtdcRspUserLoginField loginAnswer_;
   std::deque<BookEvent*> eventQueue_;  // eventQueueMutex
+  std::vector<std::unique_ptr<CombinationMatch>> pendingMatches_;  // book thread only
+  std::atomic<uint64_t> eventsQueued_{0};
+  std::atomic<uint64_t> eventsHandled_{0};
 };
 
 // Messages collected while a book mutex is held, posted in order after it

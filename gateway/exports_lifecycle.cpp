@@ -2,7 +2,6 @@
 #include "gateway/export_guard.h"
 #include "books/message_data.h"
 #include "books/msg_callback.h"
-#include "gateway/pending_parts.h"
 #include "gateway/trader_spi.h"
 
 extern "C" {
@@ -26,7 +25,7 @@ QB_EXPORT void* setParam1(const char* userId, char flag) {
   return guarded<void*>(nullptr, [&]() -> void* {
     CTraderSpi* s = Manager::obtain()->getTrader(userId);
     if (s == nullptr) return nullptr;
-    pending::setPeriodicFundsQuery(*s, flag != 0);
+    s->setPeriodicFundsQuery(flag != 0);
     return s;
   });
 }

@@ -18,9 +18,6 @@ int pending::clearPosition(CTraderSpi&, int, int, int) { return -1; }
 int pending::clearPositionByExchangeStatus(CTraderSpi&, int, int, int) { return -1; }
 int pending::clearPositionByProducts(CTraderSpi&, int, int, const char*) { return -1; }
 int pending::backHand(CTraderSpi&, const char*, char, char, int) { return -1; }
-// pending: worker threads
-void pending::setPeriodicFundsQuery(CTraderSpi&, bool) {}
-void Manager::startWorkers() {}
 // pending: operator extension
 void Manager::releaseOperatorSession() {}
 

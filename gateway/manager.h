@@ -1,8 +1,10 @@
 #pragma once
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -98,7 +100,10 @@ class Manager {
   // while the caller uses it, also across a replacement.
   std::shared_ptr<CMDSpi> mdSession();
 
-  // --- worker threads ---
+  // --- worker threads (worker_lifecycle.cpp) ---
+  // Starts the dispatch, book and rate threads once every session that has
+  // a trading interface object has finished its query chain. The threads
+  // of an earlier set leave before the new ones run.
   void startWorkers();
   // Clears the running flags and joins the threads (all but the calling one).
   void stopWorkers();
@@ -107,9 +112,11 @@ class Manager {
   bool keepWorking(unsigned generation) const {
     return workersRunning.load() && workerGeneration.load() == generation;
   }
+  // Worker threads of any set that have not ended yet.
+  std::size_t liveWorkerThreads();
 
   CTraderSpi* operatorSession = nullptr;
-  char operatorMode = 0;
+  std::atomic<char> operatorMode{0};
   std::unique_ptr<platform::DynamicLibrary> traderModules[kLibraryTypes];
   std::unique_ptr<platform::DynamicLibrary> mdModules[kLibraryTypes];
   std::vector<std::thread> workerThreads;
@@ -136,6 +143,11 @@ class Manager {
   // Clears the running flags and hands the threads over; sessionMutex held.
   std::vector<std::thread> takeWorkersLocked();
   static void joinWorkers(std::vector<std::thread>& threads);
+  // A worker thread's body: the loop, then its leaving is noted.
+  void runWorker(void (*loop)(Manager&, unsigned), unsigned generation);
+  // Worker threads of any set whose body has not returned; sessionMutex.
+  std::set<std::thread::id> runningWorkers;
+  std::condition_variable workersLeft;  // with sessionMutex: a worker thread ended
   void releaseMdSession();
   void giveMdSessionCallBack(MsgCallBack cb);
   void releaseOperatorSession();

@@ -38,34 +38,6 @@ bool Manager::removeSession(const char* userId) {
   return true;
 }
 
-std::vector<std::thread> Manager::takeWorkersLocked() {
-  threadsStarted.store(false);
-  workersRunning.store(false);
-  ++workerGeneration;
-  std::vector<std::thread> threads;
-  threads.swap(workerThreads);
-  return threads;
-}
-
-void Manager::stopWorkers() {
-  std::vector<std::thread> threads;
-  {
-    std::lock_guard<std::mutex> lock(sessionMutex);
-    threads = takeWorkersLocked();
-  }
-  joinWorkers(threads);
-}
-
-void Manager::joinWorkers(std::vector<std::thread>& threads) {
-  // A worker that reaches here through a host callback cannot join itself.
-  for (auto& t : threads) {
-    if (t.get_id() == std::this_thread::get_id())
-      t.detach();
-    else if (t.joinable())
-      t.join();
-  }
-}
-
 void Manager::shutdown() {
   std::vector<CTraderSpi*> all;
   {

@@ -14,5 +14,4 @@ int clearPosition(CTraderSpi& s, int basis, int priceMode, int exchangeFilter);
 int clearPositionByExchangeStatus(CTraderSpi& s, int basis, int priceMode, int exchangeFilter);
 int clearPositionByProducts(CTraderSpi& s, int basis, int priceMode, const char* products);
 int backHand(CTraderSpi& s, const char* instrumentId, char direction, char hedgeFlag, int mode);
-void setPeriodicFundsQuery(CTraderSpi& s, bool on);
 }  // namespace pending

@@ -249,6 +249,23 @@ class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx {
   // The worker's periodic funds query is in flight: its answer only brings
   // the day's deposits and withdrawals in.
   void setFundsRefreshPending(bool pending) { fundsRefreshPending.store(pending); }
+  bool isFundsRefreshPending() const { return fundsRefreshPending.load(); }
+
+  // --- worker steps (trader_spi_worker_steps.cpp) ---
+  // setParam1: the dispatch worker refreshes this account's funds.
+  void setPeriodicFundsQuery(bool on) { periodicFundsQuery.store(on); }
+  bool wantsPeriodicFunds() const { return periodicFundsQuery.load(); }
+  // Sends the funds query of the periodic refresh with its pending mark set
+  // (its answer then updates only Deposit and Withdraw); a refused query
+  // takes the mark back, so the host's next funds answer is not swallowed.
+  int queryPeriodicFunds();
+  // The rate worker's re-login step: counts a pass while the front is up
+  // but the account is not logged in, and logs in again on the 31st, at
+  // most 50 times between disconnections. True when a login was sent.
+  bool reloginPass();
+  // The rate worker's rate step: asks for the next missing rate.
+  void rateQueryPass(bool prioritizedOnly);
+  int getReloginTries() const { return reloginTries.load(); }
 
   // --- order entry (order_entry.cpp) ---
   // Limit orders in pieces of the instrument's maximum volume: the number
@@ -352,6 +369,7 @@ class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx {
   std::atomic<bool> loginPending{false};
   std::atomic<int> reloginPasses{0};
   std::atomic<int> reloginTries{0};
+  std::atomic<bool> periodicFundsQuery{false};
   // Numbers of investor queries that other accounts' chains sent for this one.
   std::mutex foreignInvestorMutex;
   std::set<int> foreignInvestorRequests;

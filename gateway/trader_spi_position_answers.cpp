@@ -5,7 +5,6 @@
 
 #include "books/field_text.h"
 #include "books/host_message_code.h"
-#include "books/pending_book_parts.h"
 #include "gateway/export_guard.h"
 #include "gateway/manager.h"
 #include "gateway/md_spi.h"
@@ -39,12 +38,12 @@ void CTraderSpi::subscribeDetailInstrument(const char* instrumentId) {
 
 void CTraderSpi::settleCombinationLeg(const CThostFtdcInvestorPositionDetailField& detail, int closedVolume) {
   CThostFtdcInvestorPositionCombineDetailField leg{};
-  if (!pending_book::findCombinationLeg(book, fieldText(detail.TradeID).c_str(), fieldText(detail.ExchangeID).c_str(),
-                                        fieldText(detail.OpenDate).c_str(), leg))
+  if (!book.findCombinationLeg(fieldText(detail.TradeID).c_str(), fieldText(detail.ExchangeID).c_str(),
+                               fieldText(detail.OpenDate).c_str(), leg))
     return;
   const char opposite = detail.Direction == '0' ? '1' : '0';
   const char direction = leg.LegID == 0 ? detail.Direction : opposite;
-  pending_book::addCombinationPositionVolume(book, fieldText(leg.CombInstrumentID).c_str(), direction, closedVolume);
+  book.addCombinationPositionVolume(fieldText(leg.CombInstrumentID).c_str(), direction, closedVolume);
 }
 
 void CTraderSpi::bookPositionDetail(const CThostFtdcInvestorPositionDetailField& detail) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -107,14 +108,16 @@ INSTANTIATE_TEST_SUITE_P(Signs, FundAdjust,
 
 TEST_F(BookCore, EveryKindIsConsumedAndFreed) {
   // Every kind leaves the queue and frees its payload (the leak checker
-  // watches), also with unterminated texts; only the fund events post.
+  // watches), also with unterminated texts; only the order, trade and fund
+  // events post.
   for (int kind = 0; kind <= 13; ++kind) {
     if (kind == BOOK_ORDER_ACTION_ERROR) continue;
     book.queueBookEvent(kind, copyBookPayload(std::string(1024, 'k').data(), 1024));
   }
   book.processBookEvents();
   EXPECT_EQ(book.queuedEvents(), 0u);
-  for (const Posted& p : posted) EXPECT_TRUE(p.code == 1136 || p.code == 1165 || p.code == 1167 || p.code == 1170);
+  const std::set<int> expected = {1126, 1130, 1131, 1132, 1133, 1136, 1137, 1165, 1167, 1170, 1176};
+  for (const Posted& p : posted) EXPECT_EQ(expected.count(p.code), 1u) << p.code;
 }
 
 TEST_F(BookCore, DestructionFreesEventsStillQueued) {

@@ -1,12 +1,15 @@
 #include "callback_fixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
+#include "books/combination_position.h"
 #include "books/host_message_code.h"
 #include "books/instrument_status.h"
 #include "books/message_data.h"
@@ -32,6 +35,10 @@ long payloadSize(int code) {
     case MSG_SETTLEMENT_INFO: return -1;
     case MSG_POSITION_DETAIL: return sizeof(PositionDetailCopy);
     case MSG_POSITION: return sizeof(PositionSide);
+    case MSG_TRADE: return sizeof(TradeRecord);
+    case MSG_TRADE_SUMMARY: return sizeof(TradeSummaryRecord);
+    case MSG_COMBINATION_POSITION: return sizeof(CombinationPosition);
+    case MSG_STATISTICS: return sizeof(StatisticsRecord);
     case MSG_BANK: return sizeof(CThostFtdcContractBankField);
     case MSG_TRADING_ACCOUNT: return sizeof(FundRecord);
     case MSG_PARKED_ORDER:
@@ -126,9 +133,25 @@ void CallbackTest::settle() {
   ASSERT_EQ(control.qbsub_wait_idle(20000), 1);
   std::shared_ptr<Manager> manager = Manager::current();
   ASSERT_TRUE(manager);
-  // While no book thread runs, this thread is the book thread.
-  if (manager->workersRunning.load()) return;
-  for (CTraderSpi* s : manager->sessionList()) s->getBook().processBookEvents();
+  if (!manager->workersRunning.load()) {
+    // While no book thread runs, this thread is the book thread.
+    for (CTraderSpi* s : manager->sessionList()) s->getBook().processBookEvents();
+    return;
+  }
+  // The book thread handles the events; wait until it has handled every
+  // one to its end, and for the front's answers to what they sent.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (;;) {
+    bool settled = true;
+    for (CTraderSpi* s : manager->sessionList()) settled = settled && s->getBook().eventsSettled();
+    if (settled && control.qbsub_wait_idle(20000) == 1) {
+      bool still = true;
+      for (CTraderSpi* s : manager->sessionList()) still = still && s->getBook().eventsSettled();
+      if (still) return;
+    }
+    ASSERT_LT(std::chrono::steady_clock::now(), until) << "book events not handled";
+    std::this_thread::yield();
+  }
 }
 
 bool CallbackTest::waitFor(int code, std::size_t count) {

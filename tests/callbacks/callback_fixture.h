@@ -49,8 +49,8 @@ class CallbackTest : public ::testing::Test {
   int login(const char* userId = kUser);
   // Logs in and runs the chain to its end.
   void loginAndRunChain(const char* userId = kUser);
-  // Every callback of the front delivered; while no book thread runs, the
-  // queued book events handled on this thread.
+  // Every callback of the front delivered and the book events it queued
+  // handled (by the book thread, or on this thread while none runs).
   void settle();
   // settle(), then waits until `count` messages of `code` arrived in all.
   bool waitFor(int code, std::size_t count);

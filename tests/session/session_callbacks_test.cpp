@@ -606,12 +606,19 @@ TEST_F(Callbacks, ACombinationDetailAskedForAgainIsKeptOnce) {
   platform::copyText(leg.InstrumentID, "m2409");
   s->OnRspQryInvestorPositionCombineDetail(&leg, nullptr, 2, true);
   EXPECT_EQ(s->book.combinationDetails.size(), 2u);
+  // The first leg's position once, then the end of each answer.
   auto m = messages();
-  ASSERT_EQ(m.size(), 3u);
-  for (const Message& msg : m) {
-    EXPECT_EQ(msg.code, MSG_COMBINATION_POSITION);
-    EXPECT_EQ(msg.data, 0);
-  }
+  ASSERT_EQ(m.size(), 4u);
+  for (const Message& msg : m) EXPECT_EQ(msg.code, MSG_COMBINATION_POSITION);
+  EXPECT_NE(m[0].data, 0);
+  EXPECT_EQ(m[1].data, 0);
+  EXPECT_EQ(m[2].data, 0);
+  EXPECT_EQ(m[3].data, 0);
+  std::lock_guard<std::mutex> lock(s->book.combinationPositionsMutex);
+  const CombinationPosition* held = s->book.findCombinationPosition("SP m2405&m2409", leg.Direction);
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(held->Position, 2);
+  EXPECT_EQ(held->Closeable, 2);
 }
 
 TEST_F(Callbacks, BankAnswersAndTheBalanceNotice) {

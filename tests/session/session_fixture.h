@@ -1,11 +1,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fake_trader_api.h"
@@ -47,16 +49,23 @@ class TestSession : public CTraderSpi {
   using CTraderSpi::tradingApi;
 };
 
-// Time that moves only by sleeps; each sleep may run a hook first.
+// Time that moves only by the test thread's sleeps (the chain runs there);
+// each may run a hook first. The worker threads that the chain's end
+// starts sleep briefly in real time and leave the clock alone.
 class HookedTime final : public platform::TimeSource {
  public:
   int64_t monotonicMs() override { return now; }
   int64_t wallMs() override { return now; }
   void sleepMs(int64_t ms) override {
+    if (std::this_thread::get_id() != owner) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return;
+    }
     ++sleeps;
     if (onSleep) onSleep();
     now += ms;
   }
+  const std::thread::id owner = std::this_thread::get_id();
   std::atomic<int64_t> now{kStartMs};
   std::atomic<int> sleeps{0};
   std::function<void()> onSleep;

@@ -1,5 +1,6 @@
 #include "book_invariants.h"
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -108,6 +109,87 @@ double largerMargins(Report& report, const char* what, const data_Margin_MaxSize
   report.expect("LongMarketValue", f.LongMarketValue, sums.marketValue[0]);
   report.expect("ShortMarketValue", f.ShortMarketValue, sums.marketValue[1]);
   return report.result();
+}
+
+::testing::AssertionResult detailsMatchPositions(CTradeCalculate& book) {
+  struct Volumes {
+    long total = 0;
+    long today = 0;
+  };
+  // Instrument "|" hedge flag -> long and short volumes of the open details.
+  std::map<std::string, std::array<Volumes, 2>> held;
+  const std::string day = book.loginAnswerCopy().TradingDay;
+  {
+    std::lock_guard<std::mutex> details(book.detailsMutex);
+    for (const auto& entry : book.positionDetails) {
+      for (const PositionDetailCopy* copy : entry.second) {
+        const CThostFtdcInvestorPositionDetailField& d = copy->detail;
+        Volumes& v = held[std::string(d.InstrumentID) + "|" + d.HedgeFlag][d.Direction == '0' ? 0 : 1];
+        v.total += d.Volume;
+        if (day == d.OpenDate) v.today += d.Volume;
+      }
+    }
+  }
+  std::ostringstream out;
+  std::lock_guard<std::mutex> positions(book.positionsMutex);
+  std::vector<PositionRecord*> records;
+  book.positions.listRecords(records);
+  for (const PositionRecord* r : records) {
+    const std::string key = std::string(r->common.InstrumentID) + "|" + r->common.HedgeFlag;
+    auto it = held.find(key);
+    const PositionSide* sides[2] = {&r->Long, &r->Short};
+    for (int s = 0; s < 2; ++s) {
+      const Volumes v = it == held.end() ? Volumes() : it->second[s];
+      if (v.total != sides[s]->Position || v.today != sides[s]->TodayPosition)
+        out << key << (s == 0 ? " long" : " short") << ": details " << v.total << " (today " << v.today
+            << "), side " << sides[s]->Position << " (today " << sides[s]->TodayPosition << ")\n";
+    }
+    if (it != held.end()) held.erase(it);
+  }
+  for (const auto& rest : held)
+    if (rest.second[0].total != 0 || rest.second[1].total != 0)
+      out << rest.first << ": details without a position record\n";
+  const std::string text = out.str();
+  if (text.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << text;
+}
+
+::testing::AssertionResult closeableWithinPositions(CTradeCalculate& book) {
+  std::ostringstream out;
+  {
+    std::lock_guard<std::mutex> positions(book.positionsMutex);
+    std::vector<PositionRecord*> records;
+    book.positions.listRecords(records);
+    for (const PositionRecord* r : records) {
+      for (const PositionSide* s : {&r->Long, &r->Short}) {
+        if (s->TodayCloseable + s->HistoryCloseable > s->Position)
+          out << r->common.InstrumentID << "|" << r->common.HedgeFlag << (s == &r->Long ? " long" : " short")
+              << ": closeable " << s->TodayCloseable << " + " << s->HistoryCloseable << ", position " << s->Position
+              << "\n";
+      }
+    }
+  }
+  {
+    std::lock_guard<std::mutex> combinations(book.combinationPositionsMutex);
+    for (const auto& entry : book.combinationPositions)
+      if (entry.second->Closeable > entry.second->Position)
+        out << entry.first << ": closeable " << entry.second->Closeable << ", position " << entry.second->Position
+            << "\n";
+  }
+  const std::string text = out.str();
+  if (text.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << text;
+}
+
+::testing::AssertionResult bookInvariantsHold(CTradeCalculate& book, double tolerance) {
+  ::testing::AssertionResult results[] = {fundMatchesPositions(book, tolerance), detailsMatchPositions(book),
+                                          closeableWithinPositions(book)};
+  std::ostringstream out;
+  for (const auto& r : results)
+    if (!r) out << r.message();
+  const std::string text = out.str();
+  if (text.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << text;
 }
 
 }  // namespace qbtest
