@@ -13,23 +13,27 @@ namespace {
 constexpr double kLeastPrice = 1e-7;
 constexpr int kFallbackTicks = 20;
 
-bool priced(bool read, double price) { return read && price >= kLeastPrice; }
+bool bestPrice(const char* instrumentId, bool sell, double& price) {
+  const bool read = sell ? session_prices::bid(instrumentId, &price) : session_prices::ask(instrumentId, &price);
+  return read && price >= kLeastPrice;
+}
+
+bool marketPrice(const char* instrumentId, bool sell, double& price) {
+  const bool read =
+      sell ? session_prices::marketSell(instrumentId, &price) : session_prices::marketBuy(instrumentId, &price);
+  return read && price >= kLeastPrice;
+}
 
 // The price the reverse needs before it sends anything: the best price on
 // the other side for limit orders; for market orders the market price, or
 // failing that 20 ticks beyond the best price.
 bool reversePrice(const char* instrumentId, bool sell, int mode, double& price) {
-  if (mode == 0)
-    return priced(sell ? session_prices::bid(instrumentId, &price) : session_prices::ask(instrumentId, &price), price);
+  if (mode == 0) return bestPrice(instrumentId, sell, price);
   if (mode != 1) return false;
-  if (priced(sell ? session_prices::marketSell(instrumentId, &price) : session_prices::marketBuy(instrumentId, &price),
-             price))
-    return true;
+  if (marketPrice(instrumentId, sell, price)) return true;
   const CThostFtdcInstrumentField* instrument = getDataInstrument().getInstrument(instrumentId);
   double best = 0;
-  if (instrument == nullptr ||
-      !priced(sell ? session_prices::bid(instrumentId, &best) : session_prices::ask(instrumentId, &best), best))
-    return false;
+  if (instrument == nullptr || !bestPrice(instrumentId, sell, best)) return false;
   const double ticks = kFallbackTicks * instrument->PriceTick;
   price = sell ? best - ticks : best + ticks;
   return true;
