@@ -4,15 +4,18 @@
 // orders and the capacity questions on the same positions.
 #include <cfloat>
 #include <cstring>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "books/market_data_store.h"
 #include "books/trade_calculate.h"
 #include "callback_fixture.h"
 #include "ctp/instrument_fields.h"
 #include "ctp/market_data_fields.h"
+#include "gated_time.h"
 #include "gateway/dealbridge_api.h"
 #include "platform/fixed_text.h"
 #include "requests.h"
@@ -74,8 +77,19 @@ CThostFtdcInvestorPositionDetailField detailOf(const char* id, const char* excha
 
 class Strategies : public CallbackTest {
  public:
+  static constexpr int kDispatchIdleMs = 50;
+
   void SetUp() override {
     CallbackTest::SetUp();
+    // The dispatch worker revalues only when the test lets it (revalue()),
+    // so its changes never meet the book thread's messages; records other
+    // tests pushed are not its business.
+    timeScope.reset();
+    gated.reset(new qbtest::GatedTime(platform::wallMs()));
+    gated->gate(kDispatchIdleMs);
+    gatedScope.reset(new platform::ScopedTimeSource(*gated));
+    while (getMarketDataStore().popPushedMarketData() != nullptr) {
+    }
     const CThostFtdcInstrumentField extra[] = {
         instrumentOf("FEF2405", "SGX", "FEF", 5),
         instrumentOf("HSI2405", "HKEX", "HSI", 5),
@@ -104,10 +118,22 @@ class Strategies : public CallbackTest {
     quote("IF2409", 3519, 3521, 3170, 3870);
     quote("FEF2405", 100, 101);
     quote("HSI2405", 16000, 16001);
+    revalue();
     // Refused orders change no position, so every call sees the same book.
     control.qbsub_set_order_mode(QBSUB_ORDER_REJECT, 0, 31, "refused", 0);
     control.qbsub_clear_requests();
   }
+
+  void TearDown() override {
+    if (gated) gated->openAll();
+    CallbackTest::TearDown();
+    gatedScope.reset();
+    gated.reset();
+  }
+
+  // Lets the dispatch worker revalue every pushed record and waits until it
+  // is idle again.
+  void revalue() { ASSERT_TRUE(gated->pass(kDispatchIdleMs, 1)); }
 
   // A pushed quote: the best prices (DBL_MAX: none), the limits (0: none)
   // and a last price between them, unless given.
@@ -194,6 +220,9 @@ class Strategies : public CallbackTest {
     }
     settle();
   }
+
+  std::unique_ptr<qbtest::GatedTime> gated;
+  std::unique_ptr<platform::ScopedTimeSource> gatedScope;
 };
 
 TEST_F(Strategies, ClearPositionClosesEverySideAtTheBestPriceOnTheOtherSide) {
