@@ -9,8 +9,7 @@
 #include "gateway/trader_spi.h"
 
 namespace {
-// Below this a price is the store's "no value", never a price to trade at.
-constexpr double kLeastPrice = 1e-7;
+using session_prices::kLeastPrice;
 constexpr int kFallbackTicks = 20;
 
 bool bestPrice(const char* instrumentId, bool sell, double& price) {

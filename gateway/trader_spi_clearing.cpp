@@ -14,9 +14,8 @@
 #include "gateway/trader_spi.h"
 
 namespace {
+using session_prices::kLeastPrice;
 constexpr double kNoPrice = 1.7e308;
-// Below this a price is the store's "no value", never a limit price.
-constexpr double kLeastPrice = 1e-7;
 constexpr char kContinuousTrading = '2';
 
 // Lots a side closes with close-today (today) and with an ordinary close
