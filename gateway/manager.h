@@ -100,6 +100,18 @@ class Manager {
   // while the caller uses it, also across a replacement.
   std::shared_ptr<CMDSpi> mdSession();
 
+  // --- operator extension (operator_session.cpp) ---
+  // Creates the operator session when there is none and, while it has no
+  // extension object, loads the trader library and creates one; then the
+  // operator login with the four values. -1 without an extension object.
+  int LoginOperator(int mode, int value2, int value3, int value4);
+  // Destroys the extension object through the library's destroyer; on 1
+  // the operator session goes too. -1 when there is nothing to destroy.
+  int destroyQBDealHubEx();
+  // The operator session, kept alive by the reference while the caller
+  // uses it; null when there is none.
+  std::shared_ptr<CTraderSpi> operatorSessionRef();
+
   // --- worker threads (worker_lifecycle.cpp) ---
   // Starts the dispatch, book and rate threads once every session that has
   // a trading interface object has finished its query chain. The threads
@@ -115,7 +127,7 @@ class Manager {
   // Worker threads of any set that have not ended yet.
   std::size_t liveWorkerThreads();
 
-  CTraderSpi* operatorSession = nullptr;
+  CTraderSpi* operatorSession = nullptr;  // operatorMutex
   std::atomic<char> operatorMode{0};
   std::unique_ptr<platform::DynamicLibrary> traderModules[kLibraryTypes];
   std::unique_ptr<platform::DynamicLibrary> mdModules[kLibraryTypes];
@@ -151,6 +163,16 @@ class Manager {
   void releaseMdSession();
   void giveMdSessionCallBack(MsgCallBack cb);
   void releaseOperatorSession();
+
+  // Creates the extension object of the operator session when the trader
+  // library gives one and registers the session with it; operatorMutex held.
+  void attachOperatorHub(CTraderSpi& session);
+  std::mutex operatorMutex;
+  std::shared_ptr<CTraderSpi> operatorHolder;  // operatorMutex; owns operatorSession
+  bool operatorDestroying = false;             // operatorMutex: the destroyer runs
+  // Operator sessions let go from inside a host callback (the callback may
+  // run in one of them): freed with the singleton.
+  std::vector<std::shared_ptr<CTraderSpi>> releasedOperatorSessions;  // operatorMutex
 
   // Every session this singleton created, removed ones too: they stay valid
   // for callbacks and worker passes until the singleton is deleted.

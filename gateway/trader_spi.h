@@ -12,6 +12,7 @@
 #include "ctp/operator_extension.h"
 #include "ctp/trader_api.h"
 #include "gateway/daily_log.h"
+#include "gateway/interface_slot.h"
 #include "books/msg_callback.h"
 #include "gateway/resume_point.h"
 #include "gateway/trader_api_slot.h"
@@ -32,7 +33,7 @@ std::string hostTradingDayOfGateway();
 // object and receives its callbacks. Members initialise themselves (default
 // member initialisers or their own constructors); the constructor body in
 // trader_spi_lifecycle.cpp stays empty.
-class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx {
+class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx, public CQBTradeSpiEx {
  public:
   CTraderSpi();
   virtual ~CTraderSpi();
@@ -271,6 +272,51 @@ class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx {
   void rateQueryPass(bool prioritizedOnly);
   int getReloginTries() const { return reloginTries.load(); }
 
+  // --- session extension object (trader_spi_extension.cpp) ---
+  // Transfer-rate query of the extension object; -1 without one.
+  int ReqQryTransferRate(std::int32_t value);
+  void OnRspExtRecord(char* record, CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+  void OnRtnExtRecord(char* record) override;
+  void OnRspTransferRate(std::int32_t value, CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+  void OnExtEvent() override;
+  // Takes the extension object away and registers no callback object with
+  // it, so nothing reaches this session through it any more.
+  void stopExtension();
+  bool hasExtension() const { return extensionApi.load() != nullptr; }
+
+  // --- operator session (operator_session*.cpp) ---
+  // The operator extension object; -1 from every call without one.
+  using OperatorHubSlot = InterfaceSlot<QBDealHubEx, -1>;
+  OperatorHubSlot& operatorHub() { return operatorHubSlot; }
+  // Adopts a new login password (a sub-account's reset by the operator),
+  // at most 40 characters with its terminator; the next re-login sends it.
+  void adoptLoginPassword(const char (&password)[41]);
+  // A copy of the login password the session sends (tests, re-login).
+  std::string loginPasswordText();
+  // Answers of the operator extension, posted as 1536 to 1555 or queued to
+  // the sub-accounts' books.
+  void OnRspOperatorLogin(OperatorLoginRecord* record, CThostFtdcRspInfoField* rspInfo, int requestId,
+                          bool isLast) override;
+  void OnRspOperatorResult(CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+  void OnRsp1551(void* record, CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+  void OnRsp1538(void* record, CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+  void OnRsp1539(void* record, CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+  void OnRsp1546(void* record, CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+  void OnRsp1540(void* record, CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+  void OnRsp1553(void* record, CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+  void OnRspOperatorAccount(OperatorAccountRecord* record, std::int32_t value, CThostFtdcRspInfoField* rspInfo,
+                            int requestId, bool isLast) override;
+  void OnRsp1544(void* record, CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+  void OnRsp1545(void* record, CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+  void OnRsp1547(void* record, CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+  void OnRsp1548(void* record, CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+  void OnRspResetSubAccountPassword(CThostFtdcUserPasswordUpdateField* record, CThostFtdcRspInfoField* rspInfo,
+                                    int requestId, bool isLast) override;
+  void OnRtnFundRecord(ExtFundRecord* record) override;
+  void OnRtnFundAdjust(ExtFundAdjustRecord* record) override;
+  void OnRsp1554(void* record, CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+  void OnRsp1555(void* record, CThostFtdcRspInfoField* rspInfo, int requestId, bool isLast) override;
+
   // --- order entry (order_entry.cpp) ---
   // Limit orders in pieces of the instrument's maximum volume: the number
   // of the last piece's order reference when that piece was accepted; -1
@@ -403,6 +449,11 @@ class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx {
   CThostFtdcInvestorField investor{};
   CThostFtdcCFMMCTradingAccountKeyField cfmmcKey{};  // callback thread only
   std::atomic<bool> fundsRefreshPending{false};
+  // The operator session's extension object and its last login answer (92
+  // bytes), or the operator account answer (108 bytes and a 32-bit value)
+  // that overwrites it; only the extension's callback thread touches it.
+  OperatorHubSlot operatorHubSlot;
+  unsigned char operatorAnswer[112] = {};
   // The account book; posts through this session's callback.
   CTradeCalculate book{&msgCallBack, &hostTradingDayOfGateway};
 

@@ -14,6 +14,8 @@ void CTraderSpi::retire() {
   }
   // Outside the login lock: Release joins the library's callback thread.
   if (api != nullptr) api->Release();
+  // No login answer registers it again after the release.
+  stopExtension();
   // A removed account's session stays for the gateway's life; its file
   // must not.
   log.close();

@@ -81,6 +81,11 @@ QBCoordinate CQBCoordinateAxis::Stepped(const QBCoordinate& c, int64_t k) const 
 }
 
 void CQBCoordinateAxis::RebuildCoordinates() {
+  Regrid();
+  PublishGeometry();
+}
+
+void CQBCoordinateAxis::Regrid() {
   const int64_t b = barSize_;
   const int64_t L = length_;
   if (grid_.empty()) grid_.push_back(QBCoordinate{0, 0, 0.0});
@@ -110,7 +115,19 @@ void CQBCoordinateAxis::RebuildCoordinates() {
   while (drop < grid_.size() && grid_[drop].pixel <= -b) ++drop;
   grid_.erase(grid_.begin(), grid_.begin() + static_cast<std::ptrdiff_t>(drop));
   while (!grid_.empty() && grid_.back().pixel > L) grid_.pop_back();
-  PublishGeometry();
+}
+
+void CQBCoordinateAxis::KeepNumbering() {
+  // The grid as it was is the one last published (every change publishes).
+  if (publishedGrid_.size() != grid_.size() || publishedBarSize_ != barSize_ ||
+      std::memcmp(&publishedScale_, &scale_, sizeof scale_) != 0) {
+    return;
+  }
+  for (size_t i = 0; i < grid_.size(); ++i) {
+    const QBCoordinate& was = publishedGrid_[i];
+    if (was.pixel != grid_[i].pixel || std::memcmp(&was.value, &grid_[i].value, sizeof was.value) != 0) return;
+  }
+  for (size_t i = 0; i < grid_.size(); ++i) grid_[i].index = publishedGrid_[i].index;
 }
 
 void CQBCoordinateAxis::PublishGeometry() {
@@ -154,7 +171,14 @@ bool CQBCoordinateAxis::AutoZoom() {
   barSize_ = barSize;
   step_ = step;
   scale_ = step_ / barSize_;
-  SetAnchor(QBCoordinate{grid_.empty() ? 0 : grid_.front().index, anchorPixel, anchorValue});
+  // Anchored at the first point's index, a grid that steps back from a
+  // positive anchor pixel starts one index lower than before; a zoom that
+  // lays the points where they are keeps their numbering instead, so an
+  // unchanged range leaves the grid as it is.
+  grid_.assign(1, QBCoordinate{grid_.empty() ? 0 : grid_.front().index, anchorPixel, anchorValue});
+  Regrid();
+  KeepNumbering();
+  PublishGeometry();
   NotifyVisibleRange();
   return true;
 }

@@ -108,6 +108,11 @@ class CQBCoordinateAxis {
   // Every change of the grid, scale or bar size ends in RebuildCoordinates,
   // which publishes it here.
   void PublishGeometry();
+  // RebuildCoordinates without publishing.
+  void Regrid();
+  // When the grid holds the points last published (pixels, values, bar size
+  // and scale), it takes their indexes too.
+  void KeepNumbering();
 
   std::vector<IQBChartIndicator*> indicators_;
   std::vector<IQBChartIndicator*> known_;

@@ -132,10 +132,8 @@ void CQBCandleStickIndicator::UpdateCoordinates(int begin, int end) {
     size_t p = 0;
     size_t q = 0;
     Positions(from, to, &p, &q);
-    for (; p < q; ++p) {
-      candles_[p].CQBCandleStickIndicatorData::UpdateCoordinates(xAxis_, yAxis_,
-                                                                  static_cast<int>(static_cast<int64_t>(p) - offset_));
-    }
+    const QBPlacement axes(xAxis_, yAxis_);
+    for (; p < q; ++p) candles_[p].Place(axes, static_cast<int>(static_cast<int64_t>(p) - offset_));
   });
 }
 

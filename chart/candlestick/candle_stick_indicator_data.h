@@ -7,19 +7,22 @@
 #include "chart/indicator/placement.h"
 #include "chart/indicators/bar_rectangle.h"
 
-class CQBCandleStickIndicatorData : public IQBChartIndicatorData {
+class CQBCandleStickIndicatorData final : public IQBChartIndicatorData {
  public:
   CQBCandleStickIndicatorData() : data() {}
 
   // High and low at the index's x; body of 2/3 of the bar size, at least 1.
   void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis, int index) override {
+    Place(QBPlacement(xAxis, yAxis), index);
+  }
+  void Place(const QBPlacement& axes, int index) {
     int x = 0;
-    if (!QBPlaceX(xAxis, index, &x)) return;
+    if (!axes.X(index, &x)) return;
     data.highX = x;
     data.lowX = x;
-    data.highY = QBPlaceY(yAxis, data.high);
-    data.lowY = QBPlaceY(yAxis, data.low);
-    const QBBarRectangle body = QBPlaceBarRectangle(xAxis, yAxis, x, data.open, data.close);
+    data.highY = axes.Y(data.high);
+    data.lowY = axes.Y(data.low);
+    const QBBarRectangle body = QBPlaceBarRectangle(axes, x, data.open, data.close);
     data.left = body.left;
     data.top = body.top;
     data.width = body.width;

@@ -4,15 +4,7 @@
 #include "chart/factory/factory_list.h"
 #include "chart/indicator/bar_source.h"
 
-CQBFactory* QBFindIndicatorFactory(const IQBChartIndicator* indicator) {
-  if (!indicator) return nullptr;
-  for (CQBFactory* factory : QBFactoryList()) {
-    for (const auto& listed : factory->Indicators()) {
-      if (listed.get() == indicator) return factory;
-    }
-  }
-  return nullptr;
-}
+CQBFactory* QBFindIndicatorFactory(const IQBChartIndicator* indicator) { return QBIndicatorOwner(indicator); }
 
 CQBCoordinateAxis* QBLiveAxis(CQBCoordinateAxis* axis) {
   if (!axis) return nullptr;

@@ -27,7 +27,7 @@ CQBFactory* CQBFactory::Create(const char* code, int period, int unit) {
   std::unique_ptr<CQBFactory> factory(new CQBFactory(code));
   factory->CreateCandleStick();
   factory->SetPeriodUnit(period, unit);
-  QBFactoryList().push_back(factory.get());
+  QBAddFactory(factory.get());
   return factory.release();
 }
 
@@ -37,10 +37,11 @@ void CQBFactory::CreateCandleStick() {
   series_ = GetSeriesStore().FindOrCreateSeries(code_.c_str(), UNIT_MINUTE, this);
   std::unique_ptr<IQBFactoryCandleStick> candleStick(QBMakeCandleStick(this, series_));
   candleStick_ = candleStick.get();
-  if (candleStick) indicators_.push_back(std::move(candleStick));
+  if (candleStick) AddIndicator(std::move(candleStick));
 }
 
 CQBFactory::~CQBFactory() {
+  for (auto& own : indicators_) QBUnlistIndicator(own.get());
   // Series this factory owned go to another live factory showing them, else
   // to none: a series never reads a destroyed factory.
   GetSeriesStore().ReplaceOwner(this, [this](const CQBMarketSeries& series) -> IQBSeriesOwner* {
@@ -171,7 +172,9 @@ void CQBFactory::UseAxes(CQBCoordinateAxis* xAxis, CQBCoordinateAxis* yAxis) {
 CQBCoordinateAxis* CQBFactory::FirstXAxis() const { return xAxes_.empty() ? nullptr : *xAxes_.begin(); }
 
 void CQBFactory::AddIndicator(std::unique_ptr<IQBChartIndicator> indicator) {
-  if (indicator) indicators_.push_back(std::move(indicator));
+  if (!indicator) return;
+  QBListIndicator(indicator.get(), this);
+  indicators_.push_back(std::move(indicator));
 }
 
 bool CQBFactory::DestroyIndicator(IQBChartIndicator* indicator) {
@@ -183,6 +186,7 @@ bool CQBFactory::DestroyIndicator(IQBChartIndicator* indicator) {
     if (other.get() != indicator) other->OnIndicatorRemoved(indicator);
   std::unique_ptr<IQBChartIndicator> doomed = std::move(*it);
   indicators_.erase(it);
+  QBUnlistIndicator(doomed.get());
   doomed.reset();
   return true;
 }

@@ -43,10 +43,7 @@ CQBFactory* QBFactoryCreate(const char* code, int period, int unit) {
 void QBFactoryDestory(CQBFactory* factory) {
   try {
     QBRunOrDefer([factory]() {
-      std::vector<CQBFactory*>& list = QBFactoryList();
-      auto it = std::find(list.begin(), list.end(), factory);
-      if (it == list.end()) return;  // not ours: never free it
-      list.erase(it);
+      if (!QBRemoveFactory(factory)) return;  // not ours: never free it
       delete factory;
     });
   } catch (...) {

@@ -96,12 +96,14 @@ void IQBChartIndicator::UpdateCoordinates(int begin, int end) {
 }
 
 void IQBChartIndicator::RecordsChanged() {
+  ++changes_;
   placed_.valid = false;
   range_.valid = false;
 }
 
 void IQBChartIndicator::RecordsChanged(int64_t from, int64_t to) {
   if (from > to) return;
+  ++changes_;
   if (from < placed_.changedFrom) placed_.changedFrom = from;
   if (to > placed_.changedTo) placed_.changedTo = to;
   if (from < range_.stable) range_.valid = false;

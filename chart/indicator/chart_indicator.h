@@ -76,6 +76,9 @@ class IQBChartIndicator {
   // others kept their index and values. A class that writes stored records
   // itself (outside the templates) reports them here.
   void RecordsChanged(int64_t from, int64_t to);
+  // Counts the reports above: what a class worked out from its records holds
+  // while the count stays.
+  uint64_t RecordChanges() const { return changes_; }
 
   // The placement protocol of UpdateCoordinates: place(from, to) places the
   // records of [from, to] that exist; it is called for all of [begin, end],
@@ -127,6 +130,7 @@ class IQBChartIndicator {
   bool SamePlacement(const Placement& now) const;
 
   bool reportsChanges_ = false;
+  uint64_t changes_ = 0;
   Placement placed_;
   Range range_;
   // Axes this indicator names or is listed by (see CQBCoordinateAxis::Relink).

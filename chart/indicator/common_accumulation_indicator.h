@@ -13,6 +13,9 @@
 //   that fails and returns how many it computed. The template calls it for
 //   every run, after reading the bar at `first` itself (the read that may
 //   ask the host for older history); the indexes of a run all have candles.
+//   A run into an empty indicator is computed and stored in slices (the
+//   first from `previous` = null, each next from the newest stored record),
+//   so a class reads the index before only through `previous`.
 //   The default calls CalculateAt for each; a class overrides it with a loop
 //   over plain arrays (Prices(from, to), Column(priceType, from, to), DataAt
 //   of its building blocks), giving the bits CalculateAt gives.
@@ -57,6 +60,7 @@ class CQBCommonAccumulationIndicator : public CQBCommonIndicator<DataClass, Data
     const int64_t barEnd = this->BarEnd();
     const int64_t count = (barEnd < INT_MAX ? barEnd : INT_MAX) - start;
     if (count < 1) return;
+    if (!has) return StoreFromNothing(start, count);
     const Data* previous = nullptr;
     if (const DataClass* stored = this->Record(start - 1)) previous = &stored->data;
     std::vector<Data> run(static_cast<size_t>(count), Data());
@@ -68,10 +72,12 @@ class CQBCommonAccumulationIndicator : public CQBCommonIndicator<DataClass, Data
       this->offset_ = 0;
     }
     if (records.empty()) {
+      this->BeginRunRange();
       this->offset_ = static_cast<int>(-start);
       records.reserve(run.size());
-      for (const Data& d : run) records.emplace_back(d);
+      this->StoreInRun(run.data(), run.size());
       this->RecordsChanged();
+      this->EndRunRange();
       return;
     }
     std::vector<DataClass> older;
@@ -117,5 +123,34 @@ class CQBCommonAccumulationIndicator : public CQBCommonIndicator<DataClass, Data
       if (!CalculateAt(first + k, k == 0 ? previous : &out[k - 1], out[k])) return k;
     }
     return count;
+  }
+
+ private:
+  static constexpr int64_t kSlice = 1024;
+
+  // Into an empty indicator a run goes straight into the records, slice by
+  // slice, each from the newest stored one; a failure anywhere takes them
+  // out again, so nothing of the run stays, as before it.
+  void StoreFromNothing(int64_t start, int64_t count) {
+    auto& records = this->records_;
+    this->BeginRunRange();
+    this->offset_ = static_cast<int>(-start);
+    records.reserve(static_cast<size_t>(count));
+    std::vector<Data> slice;
+    for (int64_t done = 0; done < count;) {
+      const int n = static_cast<int>(count - done < kSlice ? count - done : kSlice);
+      slice.assign(static_cast<size_t>(n), Data());
+      const Data* previous = records.empty() ? nullptr : &records.back().data;
+      if (CalculateRun(static_cast<int>(start + done), n, previous, slice.data()) < n) {
+        std::vector<DataClass>().swap(records);
+        this->offset_ = 0;
+        this->EndRunRange();
+        return;
+      }
+      this->StoreInRun(slice.data(), static_cast<size_t>(n));
+      done += n;
+    }
+    this->RecordsChanged();
+    this->EndRunRange();
   }
 };

@@ -60,7 +60,34 @@ class CQBCommonIncrementIndicator : public CQBCommonIndicator<DataClass, Data> {
   // on to the newest candle.
   void Calculate(int B, int E) override {
     if (!Prepare(B, E)) return;
-    typename Base::ShapeWatch watch(*this);
+    {
+      typename Base::ShapeWatch watch(*this);
+      Extend(B, E);
+    }
+    this->EndRunRange();
+  }
+
+  // The data of one index from its window; false when it cannot be computed.
+  virtual bool CalculateAt(int index, Data& out) = 0;  // 18
+  // Brings embedded sub-indicators up to date; false when they hold no records.
+  virtual bool Prepare(int begin, int end) { return true; }  // 19
+  // How far after the index the first computable index lies.
+  virtual int GetLookback(int index) { return 0; }  // 20
+  // CalculateAt of first, first + 1, ... into out[0], out[1], ... (zeroed),
+  // up to count of them; stops at the first that fails. Returns how many.
+  virtual int CalculateRun(int first, int count, Data* out) {
+    for (int k = 0; k < count; ++k) {
+      if (!CalculateAt(first + k, out[k])) return k;
+    }
+    return count;
+  }
+
+ private:
+  // Runs are computed in slices, so that the scratch stays small however far
+  // a range reaches.
+  static constexpr int kSlice = 1024;
+
+  void Extend(int B, int E) {
     auto& records = this->records_;
     const bool has = !records.empty();
     const int64_t begin = this->GetBeginIndex();
@@ -103,8 +130,9 @@ class CQBCommonIncrementIndicator : public CQBCommonIndicator<DataClass, Data> {
 
     int64_t next = end;
     if (!has) {
+      this->BeginRunRange();
       this->offset_ = static_cast<int>(-first);
-      records.emplace_back(computed);
+      this->StoreInRun(&computed, 1);
       next = first + 1;
     }
     Append(next, last);
@@ -122,39 +150,28 @@ class CQBCommonIncrementIndicator : public CQBCommonIndicator<DataClass, Data> {
     }
   }
 
-  // The data of one index from its window; false when it cannot be computed.
-  virtual bool CalculateAt(int index, Data& out) = 0;  // 18
-  // Brings embedded sub-indicators up to date; false when they hold no records.
-  virtual bool Prepare(int begin, int end) { return true; }  // 19
-  // How far after the index the first computable index lies.
-  virtual int GetLookback(int index) { return 0; }  // 20
-  // CalculateAt of first, first + 1, ... into out[0], out[1], ... (zeroed),
-  // up to count of them; stops at the first that fails. Returns how many.
-  virtual int CalculateRun(int first, int count, Data* out) {
-    for (int k = 0; k < count; ++k) {
-      if (!CalculateAt(first + k, out[k])) return k;
-    }
-    return count;
-  }
-
- private:
-  // Runs are computed in slices, so that the scratch stays small however far
-  // a range reaches.
-  static constexpr int kSlice = 4096;
-
   // Appends the records of from, from + 1, ... up to last, until one fails.
   void Append(int64_t from, int64_t last) {
-    std::vector<Data> run;
+    if (from > last) return;
+    // Room for what the candles can give at once: a window record needs the
+    // candle at its index (a longer run still grows as it goes).
+    auto& stored = this->records_;
+    const int64_t expected = std::min(last, std::max<int64_t>(this->BarEnd() - 1, from)) - from + 1;
+    if (expected > 1 && stored.capacity() < stored.size() + static_cast<size_t>(expected)) {
+      stored.reserve(stored.size() + static_cast<size_t>(expected));
+    }
+    // Zeroed structs for the run; each is zeroed again as it is stored.
+    std::vector<Data> run(static_cast<size_t>(std::min<int64_t>(last - from + 1, kSlice)), Data());
     while (from <= last) {
       const int count = static_cast<int>(last - from + 1 < kSlice ? last - from + 1 : kSlice);
-      run.assign(static_cast<size_t>(count), Data());
       const int done = CalculateRun(static_cast<int>(from), count, run.data());
       auto& records = this->records_;
       // Growth stays geometric: a live record appends one at a time.
       if (records.capacity() < records.size() + static_cast<size_t>(done)) {
         records.reserve(std::max(records.size() + static_cast<size_t>(done), 2 * records.capacity()));
       }
-      for (int k = 0; k < done; ++k) this->records_.emplace_back(run[static_cast<size_t>(k)]);
+      this->StoreInRun(run.data(), static_cast<size_t>(done));
+      std::fill(run.begin(), run.begin() + done, Data());
       if (done < count) return;
       from += count;
     }

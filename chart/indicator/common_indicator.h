@@ -21,6 +21,7 @@
 #include "chart/indicator/bar_column.h"
 #include "chart/indicator/bar_source.h"
 #include "chart/indicator/chart_indicator.h"
+#include "chart/indicator/placement.h"
 #include "chart/indicator/price_type.h"
 
 template <class Record, class = void>
@@ -28,6 +29,26 @@ struct QBRecordHasRange : std::false_type {};
 template <class Record>
 struct QBRecordHasRange<Record, std::void_t<decltype(std::declval<const Record&>().MergeMinMax(
                                     static_cast<double*>(nullptr), static_cast<double*>(nullptr), true))>>
+    : std::true_type {};
+
+// A record class may also have
+//   void Place(const QBPlacement& axes, int index)
+// doing what its UpdateCoordinates does with the axes read once; placing
+// many records then reads the axes once.
+template <class Record, class = void>
+struct QBRecordHasPlace : std::false_type {};
+template <class Record>
+struct QBRecordHasPlace<Record, std::void_t<decltype(std::declval<Record&>().Place(
+                                    std::declval<const QBPlacement&>(), 0))>> : std::true_type {};
+
+// ... and a static
+//   PlaceRun(const QBPlacement& axes, DataClass* records, size_t count, int firstIndex)
+// placing count consecutive records as Place would, index firstIndex on.
+template <class Record, class = void>
+struct QBRecordHasPlaceRun : std::false_type {};
+template <class Record>
+struct QBRecordHasPlaceRun<Record, std::void_t<decltype(Record::PlaceRun(std::declval<const QBPlacement&>(),
+                                                                          static_cast<Record*>(nullptr), size_t{0}, 0))>>
     : std::true_type {};
 
 template <class DataClass, class Data>
@@ -123,6 +144,58 @@ class CQBCommonIndicator : public IQBChartIndicator {
   // GetData index by index.
   void HidesSomeRecords() { hidesRecords_ = true; }
 
+  // The value range of a run stored into an empty indicator, merged while
+  // its records were just made: the first GetMinMax after a calculation
+  // from nothing then reads none of them again. BeginRunRange before the
+  // run's first record is stored, StoreInRun for each record (it stores it),
+  // EndRunRange after the change was reported.
+  struct Fold {
+    bool first = true;  // nothing merged
+    double max = 0.0;
+    double min = 0.0;
+  };
+  static void MergeInto(Fold& fold, const DataClass& record) {
+    if constexpr (QBRecordHasRange<DataClass>::value) {
+      if (fold.first) {
+        record.MergeMinMax(&fold.max, &fold.min, true);
+        fold.first = false;
+      }
+      record.MergeMinMax(&fold.max, &fold.min, false);
+    }
+  }
+  void BeginRunRange() {
+    run_ = RunRange();
+    run_.on = QBRecordHasRange<DataClass>::value && !hidesRecords_ && records_.empty();
+  }
+  // Stores records of the run; the fold keeps every record but the newest.
+  void StoreInRun(const Data* data, size_t count) {
+    if (run_.on && count > 0) {
+      // Merged from the data just made (the stored newest first), the
+      // records then written once.
+      Fold fold = run_.beforeNewest;
+      if (!records_.empty()) MergeInto(fold, records_.back());
+      for (size_t k = 0; k + 1 < count; ++k) MergeInto(fold, DataClass(data[k]));
+      run_.beforeNewest = fold;
+    }
+    for (size_t k = 0; k < count; ++k) records_.emplace_back(data[k]);
+  }
+  void EndRunRange() {
+    if (!run_.on) return;
+    run_.on = false;
+    run_.valid = !records_.empty();
+    run_.all = run_.beforeNewest;
+    if (run_.valid) MergeInto(run_.all, records_.back());
+    run_.changes = this->RecordChanges();
+  }
+  struct RunRange {
+    bool on = false;
+    bool valid = false;
+    uint64_t changes = 0;
+    Fold all;
+    Fold beforeNewest;  // while storing: every record but the newest
+  };
+  RunRange run_;
+
   // Tells the base when a calculation added records or moved the origin.
   class ShapeWatch {
    public:
@@ -181,9 +254,16 @@ class CQBCommonIndicator : public IQBChartIndicator {
       }
       return;
     }
-    for (; p < q; ++p) {
-      // Stored by value: the record is a DataClass, not a class derived from it.
-      records_[p].DataClass::UpdateCoordinates(x, y, static_cast<int>(static_cast<int64_t>(p) - offset_));
+    if constexpr (QBRecordHasPlaceRun<DataClass>::value) {
+      if (p < q) DataClass::PlaceRun(QBPlacement(x, y), &records_[p], q - p, static_cast<int>(static_cast<int64_t>(p) - offset_));
+    } else if constexpr (QBRecordHasPlace<DataClass>::value) {
+      const QBPlacement axes(x, y);
+      for (; p < q; ++p) records_[p].Place(axes, static_cast<int>(static_cast<int64_t>(p) - offset_));
+    } else {
+      for (; p < q; ++p) {
+        // Stored by value: the record is a DataClass, not a class derived from it.
+        records_[p].DataClass::UpdateCoordinates(x, y, static_cast<int>(static_cast<int64_t>(p) - offset_));
+      }
     }
   }
   void MergeStored(int64_t from, int64_t to, double& max, double& min, bool& first) {
@@ -192,11 +272,28 @@ class CQBCommonIndicator : public IQBChartIndicator {
       size_t p = 0;
       size_t q = 0;
       Positions(from, to, &p, &q);
+      if (first && p == 0 && run_.valid && run_.changes == this->RecordChanges()) {
+        // All stored records, or all but the newest: merged when they were stored.
+        const Fold* fold = q == records_.size() ? &run_.all : q + 1 == records_.size() ? &run_.beforeNewest : nullptr;
+        if (fold) {
+          if (!fold->first) {
+            max = fold->max;
+            min = fold->min;
+            first = false;
+          }
+          return;
+        }
+      }
+      // Locals, not the caller's doubles, so that they stay in registers.
+      double high = max;
+      double low = min;
       if (p < q && first) {
-        records_[p].MergeMinMax(&max, &min, true);
+        records_[p].MergeMinMax(&high, &low, true);
         first = false;
       }
-      for (; p < q; ++p) records_[p].MergeMinMax(&max, &min, false);
+      for (; p < q; ++p) records_[p].MergeMinMax(&high, &low, false);
+      max = high;
+      min = low;
     } else {
       MergeEach(from, to, max, min, first);
     }

@@ -16,15 +16,18 @@ struct QBCountData {
 
 static_assert(sizeof(QBCountData) == 12, "QBCountData is a 12-byte record");
 
-class CQBCountIndicatorData : public CQBCommonIndicatorData<QBCountData> {
+class CQBCountIndicatorData final : public CQBCommonIndicatorData<QBCountData> {
  public:
   using CQBCommonIndicatorData<QBCountData>::CQBCommonIndicatorData;
 
   void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis, int index) override {
+    Place(QBPlacement(xAxis, yAxis), index);
+  }
+  void Place(const QBPlacement& axes, int index) {
     int x = 0;
-    if (!QBPlaceX(xAxis, index, &x)) return;
+    if (!axes.X(index, &x)) return;
     data.x = x;
-    data.y = QBPlaceY(yAxis, static_cast<double>(data.count));
+    data.y = axes.Y(static_cast<double>(data.count));
   }
   void SetData(const QBCountData& computed) override { data.count = computed.count; }
   void MergeMinMax(double* max, double* min, bool first) const {

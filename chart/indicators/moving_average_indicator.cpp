@@ -40,10 +40,7 @@ int CQBMovingAverageIndicator::CalculateRun(int first, int count, QBMovingAverag
   if (!in.values) return CQBWindowIndicator::CalculateRun(first, count, out);
   const int64_t rows = CompleteWindows(in, first, count);
   if (rows < 1) return 0;
-  const double* x = in.values + (lo - in.base);
-  const int n = n_;
-  QBWindowSums(n, rows, [x](int64_t, int64_t p) { return x[p]; },
-               [out, n](int64_t r, double sum) { out[r].value = sum / n; });
+  QBWindowMeans(in.values + (lo - in.base), n_, rows, [out](int64_t r, double mean) { out[r].value = mean; });
   return static_cast<int>(rows);
 }
 

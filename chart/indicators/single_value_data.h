@@ -36,15 +36,34 @@ using QBCommodityChannelIndexData = QBSingleValueData;
 using QBWilliamsRateData = QBSingleValueData;
 using QBBullAndBearIndexData = QBSingleValueData;
 
-class CQBSingleValueIndicatorData : public CQBCommonIndicatorData<QBSingleValueData> {
+class CQBSingleValueIndicatorData final : public CQBCommonIndicatorData<QBSingleValueData> {
  public:
   using CQBCommonIndicatorData<QBSingleValueData>::CQBCommonIndicatorData;
 
   void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis, int index) override {
+    Place(QBPlacement(xAxis, yAxis), index);
+  }
+  void Place(const QBPlacement& axes, int index) {
     int x = 0;
-    if (!QBPlaceX(xAxis, index, &x)) return;
+    if (!axes.X(index, &x)) return;
     data.x = x;
-    data.y = QBPlaceY(yAxis, data.value);
+    data.y = axes.Y(data.value);
+  }
+  // Place of the records [0, count), record k at index first + k, two at a time.
+  static void PlaceRun(const QBPlacement& axes, CQBSingleValueIndicatorData* records, size_t count, int first) {
+    size_t k = 0;
+    for (; k + 2 <= count; k += 2) {
+      const int index = first + static_cast<int>(k);
+      int x0 = 0;
+      int x1 = 0;
+      if (!axes.X(index, &x0) || !axes.X(index + 1, &x1)) break;
+      QBSingleValueData& a = records[k].data;
+      QBSingleValueData& b = records[k + 1].data;
+      a.x = x0;
+      b.x = x1;
+      axes.Y2(a.value, b.value, &a.y, &b.y);
+    }
+    for (; k < count; ++k) records[k].Place(axes, first + static_cast<int>(k));
   }
   void SetData(const QBSingleValueData& computed) override { data.value = computed.value; }
   void MergeMinMax(double* max, double* min, bool first) const {

@@ -19,15 +19,18 @@ struct QBVolumeData {
 static_assert(sizeof(QBVolumeData) == 20, "QBVolumeData is a 20-byte host record");
 static_assert(offsetof(QBVolumeData, height) == 16, "QBVolumeData layout");
 
-class CQBVolumeIndicatorData : public CQBCommonIndicatorData<QBVolumeData> {
+class CQBVolumeIndicatorData final : public CQBCommonIndicatorData<QBVolumeData> {
  public:
   using CQBCommonIndicatorData<QBVolumeData>::CQBCommonIndicatorData;
 
   // The bar rectangle between the volume and 0.
   void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis, int index) override {
+    Place(QBPlacement(xAxis, yAxis), index);
+  }
+  void Place(const QBPlacement& axes, int index) {
     int x = 0;
-    if (!QBPlaceX(xAxis, index, &x)) return;
-    const QBBarRectangle bar = QBPlaceBarRectangle(xAxis, yAxis, x, static_cast<double>(data.volume), 0.0);
+    if (!axes.X(index, &x)) return;
+    const QBBarRectangle bar = QBPlaceBarRectangle(axes, x, static_cast<double>(data.volume), 0.0);
     data.left = bar.left;
     data.top = bar.top;
     data.width = bar.width;

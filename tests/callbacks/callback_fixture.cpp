@@ -11,11 +11,13 @@
 
 #include "books/combination_position.h"
 #include "books/host_message_code.h"
+#include "ctp/instrument_fields.h"
 #include "books/instrument_status.h"
 #include "books/message_data.h"
 #include "books/position_detail.h"
 #include "books/position_record.h"
 #include "books/trade_calculate.h"
+#include "ctp/operator_extension.h"
 #include "gateway/dealbridge_api.h"
 #include "gateway/manager.h"
 #include "platform/local_time.h"
@@ -59,6 +61,22 @@ long payloadSize(int code) {
     case MSG_FUTURE_TO_BANK: return sizeof(CThostFtdcRspTransferField);
     case MSG_BANK_BALANCE: return sizeof(CThostFtdcNotifyQueryAccountField);
     case MSG_TRANSFER_SERIAL: return sizeof(CThostFtdcTransferSerialField);
+    case MSG_OPERATOR_LOGIN: return sizeof(OperatorLoginRecord);
+    case MSG_OPERATOR_1543: return kOperatorAccountShownBytes;
+    case MSG_SUB_ACCOUNT_PASSWORD_RESET: return sizeof(CThostFtdcUserPasswordUpdateField);
+    case MSG_OPERATOR_1538:
+    case MSG_OPERATOR_1539:
+    case MSG_OPERATOR_1540:
+    case MSG_OPERATOR_1544:
+    case MSG_OPERATOR_1545:
+    case MSG_OPERATOR_1546:
+    case MSG_OPERATOR_1547:
+    case MSG_OPERATOR_1548:
+    case MSG_OPERATOR_1551:
+    case MSG_OPERATOR_1553:
+    case MSG_OPERATOR_1554:
+    case MSG_OPERATOR_1555: return kOperatorAnswerBytes;
+    case MSG_EXT_RECORD: return kExtRecordBytes;
     default: return 0;  // no payload, or an integer in its place
   }
 }
@@ -91,6 +109,13 @@ void CallbackTest::SetUp() {
   ASSERT_TRUE(library) << platform::DynamicLibrary::lastError();
   ASSERT_TRUE(control.bind(*library));
   control.qbsub_reset();
+  // The rate worker asks for rates once the chain ends; without rates at
+  // the front its answers bring no rate events, so no background margin
+  // and funds messages mix with the ones a test counts.
+  control.qbsub_load_records(QBSUB_REQ_QRY_INSTRUMENT_MARGIN_RATE, nullptr, 0,
+                             sizeof(CThostFtdcInstrumentMarginRateField), 0);
+  control.qbsub_load_records(QBSUB_REQ_QRY_INSTRUMENT_COMMISSION_RATE, nullptr, 0,
+                             sizeof(CThostFtdcInstrumentCommissionRateField), 0);
   // The chain's retries and waits run a hundred times faster.
   time.reset(new platform::ScaledTime(100.0, platform::wallMs()));
   timeScope.reset(new platform::ScopedTimeSource(*time));

@@ -20,6 +20,13 @@ class CTradeCalculate;
 
 namespace callbacktest {
 
+// Bytes the host reads of the operator extension's untyped answer records,
+// of the operator account answer (from its byte 68 on, with the value) and
+// of the session extension's records.
+constexpr long kOperatorAnswerBytes = 32;
+constexpr long kOperatorAccountShownBytes = 44;
+constexpr long kExtRecordBytes = 64;
+
 // One message as the host saw it during the callback.
 struct Message {
   int code;

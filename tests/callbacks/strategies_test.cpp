@@ -433,6 +433,15 @@ TEST_F(Strategies, BackHandWithoutAPriceSendsNothing) {
 
 TEST_F(Strategies, CapacityQuestionsThroughTheExports) {
   // The account's rates for rb, as the rate worker would ask for them.
+  CThostFtdcInstrumentMarginRateField margin{};
+  platform::copyText(margin.InstrumentID, "rb2405");
+  margin.HedgeFlag = '1';
+  margin.LongMarginRatioByMoney = margin.ShortMarginRatioByMoney = 0.1;
+  CThostFtdcInstrumentCommissionRateField commission{};
+  platform::copyText(commission.InstrumentID, "rb2405");
+  commission.OpenRatioByMoney = 0.0001;
+  control.qbsub_load_records(QBSUB_REQ_QRY_INSTRUMENT_MARGIN_RATE, &margin, 1, sizeof margin, 0);
+  control.qbsub_load_records(QBSUB_REQ_QRY_INSTRUMENT_COMMISSION_RATE, &commission, 1, sizeof commission, 0);
   ASSERT_EQ(session()->ReqQryInstrumentMarginRate("rb2405", '1'), 0);
   ASSERT_EQ(session()->ReqQryInstrumentCommissionRate("rb2405"), 0);
   settle();

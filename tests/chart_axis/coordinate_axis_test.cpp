@@ -259,6 +259,28 @@ TEST_F(ZoomFixture, CentredRangeMapsToItsPixels) {
   EXPECT_EQ(static_cast<const qbtest::TestValue*>(indicator->GetData(0)->GetPublicData())->y, 6);
 }
 
+// A zoom whose anchor pixel lies above 0 steps back one point from the
+// anchor; zooming the same range again keeps the grid, numbering included,
+// so the axis counts as unchanged and nothing is placed on it again.
+TEST_F(ZoomFixture, AnUnchangedRangeKeepsTheGrid) {
+  Make(200, 3.0, 6.5);  // step 1, bar size 50, leftover 25: anchor pixel 12
+  y->SetAutoZoom();
+  const std::vector<Point> grid = {{-1, -38, 2.0}, {0, 12, 3.0}, {1, 62, 4.0}, {2, 112, 5.0}, {3, 162, 6.0}};
+  ExpectGrid(*y, grid);
+  const uint64_t geometry = y->GetGeometry();
+  for (int k = 0; k < 3; ++k) {
+    y->SetMinBarSize(30);  // zooms again over the same values
+    ExpectGrid(*y, grid);
+    EXPECT_EQ(y->GetGeometry(), geometry);
+  }
+  // A new range lays out a new grid, anchored at the first point's index.
+  bars.At(3).close = 9.5;
+  y->SetMinBarSize(30);
+  EXPECT_NE(y->GetGeometry(), geometry);
+  EXPECT_TRUE(GridHolds(*y));
+  EXPECT_EQ(y->CoordinateAt(0)->index, -1);
+}
+
 TEST_F(ZoomFixture, NeverBelowTheMinimumBarSize) {
   for (int length = 30; length <= 400; length += 7) {
     for (double hi : {0.3, 1.0, 7.7, 99.0, 1234.5}) {

@@ -5,6 +5,8 @@
 
 #include "chart/indicator/placement.h"
 #include "chart/indicator/price_type.h"
+#include "chart/indicators/moving_average_indicator.h"
+#include "chart/indicators/value_range.h"
 #include "tests/chart_axis/test_indicators.h"
 
 namespace {
@@ -276,6 +278,30 @@ TEST(Placement, RecordsOfTheVisibleRangeGetTheirPixels) {
   EXPECT_EQ(ValueOf(window, 0).y, 0);  // nothing placed without a Y axis
 }
 
+// Single-value records are placed two at a time: each gets what the
+// standard rule gives it alone, before, on and past the X axis' points.
+TEST(Placement, RecordsPlacedInPairsFollowTheStandardRule) {
+  TestBars bars;
+  bars.FillCount(-5, 14);  // candles -5..8
+  CQBCoordinateAxis x(100);  // indexes 0..3 at pixels 0, 30, 60, 90
+  CQBCoordinateAxis y(100);
+  y.SetBarSize(7);
+  CQBMovingAverageIndicator average(nullptr, &bars, &x, &y, 1, PRICE_CLOSE, nullptr, nullptr);
+  average.Update(-5, 8);
+  ASSERT_EQ(average.GetBeginIndex(), -5);
+  ASSERT_EQ(average.GetEndIndex(), 9);
+  for (int i = -5; i <= 8; ++i) {
+    const auto* d = static_cast<const QBSingleValueData*>(average.GetData(i)->GetPublicData());
+    if (i > 3) {
+      EXPECT_EQ(d->x, 0) << i;  // past the last point: untouched
+      EXPECT_EQ(d->y, 0) << i;
+      continue;
+    }
+    EXPECT_EQ(d->x, x.CoordinateAt(i)->pixel) << i;  // a negative position is the last point
+    EXPECT_EQ(d->y, y.PixelOfValue(d->value)) << i;
+  }
+}
+
 TEST(Placement, FollowsTheXAxisScroll) {
   TestBars bars;
   bars.FillCount(-20, 24);  // candles -20..3
@@ -312,6 +338,85 @@ TEST(Placement, NewDataUpdatesTheIndicatorsOfTheXAxis) {
   bars.Append(5.0);
   x.OnNewData(5, 5);
   ExpectRun(window, 2, 6);
+}
+
+
+// Records that count how often they are placed and measured.
+using CountedValue = TestValue;
+int gPlaced = 0;
+int gMerged = 0;
+
+class CountedData : public CQBCommonIncrementIndicatorData<CountedValue> {
+ public:
+  using CQBCommonIncrementIndicatorData<CountedValue>::CQBCommonIncrementIndicatorData;
+  void SetData(const CountedValue& computed) override { data.value = computed.value; }
+  void UpdateCoordinates(const CQBCoordinateAxis* xAxis, const CQBCoordinateAxis* yAxis, int index) override {
+    ++gPlaced;
+    int x = 0;
+    if (!QBPlaceX(xAxis, index, &x)) return;
+    data.x = x;
+    data.y = QBPlaceY(yAxis, data.value);
+  }
+  void MergeMinMax(double* max, double* min, bool first) const {
+    ++gMerged;
+    QBMergeRange(max, min, data.value, data.value, first);
+  }
+};
+
+class CountedIndicator : public CQBCommonIncrementIndicator<CountedData, CountedValue> {
+ public:
+  CountedIndicator(IQBBarSource* bars, CQBCoordinateAxis* x, CQBCoordinateAxis* y)
+      : CQBCommonIncrementIndicator(nullptr, bars, x, y, PRICE_CLOSE) {}
+  bool CalculateAt(int index, CountedValue& out) override {
+    const QBCandleStickData* bar = Bar(index);
+    if (!bar) return false;
+    out.value = bar->close;
+    return true;
+  }
+};
+
+// A live change of the newest bar places and measures the newest record
+// only; another geometry places every record again.
+TEST(ChangedRecords, OnlyWhatChangedIsPlacedAndMeasuredAgain) {
+  TestBars bars;
+  bars.FillCount(0, 4);  // closes 0..3
+  CQBCoordinateAxis x(100);
+  CQBCoordinateAxis y(100);
+  CountedIndicator indicator(&bars, &x, &y);
+  double max = 0.0;
+  double min = 0.0;
+  gPlaced = 0;
+  gMerged = 0;
+  indicator.Update(0, 3);
+  ASSERT_TRUE(indicator.GetMinMax(0, 3, &max, &min));
+  EXPECT_EQ(gPlaced, 4);
+  // Merged as they were stored (the first one as first, then again), and
+  // the newest once more: it may change any time.
+  EXPECT_EQ(gMerged, 6);
+
+  gPlaced = 0;
+  gMerged = 0;
+  indicator.Update(0, 3);
+  ASSERT_TRUE(indicator.GetMinMax(0, 3, &max, &min));
+  EXPECT_EQ(gPlaced, 0);
+  EXPECT_EQ(gMerged, 1);  // the newest record may change any time
+
+  bars.At(3).close = 7.0;
+  gPlaced = 0;
+  gMerged = 0;
+  indicator.Update(0, 3);
+  ASSERT_TRUE(indicator.GetMinMax(0, 3, &max, &min));
+  EXPECT_EQ(gPlaced, 1);
+  EXPECT_EQ(gMerged, 1);
+  EXPECT_EQ(max, 7.0);
+  EXPECT_EQ(min, 0.0);
+  EXPECT_EQ(ValueOf(indicator, 3).y, 7);
+
+  y.SetBarSize(20);  // scale 1.5
+  gPlaced = 0;
+  indicator.Update(0, 3);
+  EXPECT_EQ(gPlaced, 4);
+  EXPECT_EQ(ValueOf(indicator, 3).y, y.PixelOfValue(7.0));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <string>
 
 #include "chart/axis/coordinate_axis.h"
 #include "chart/indicators/moving_average_indicator.h"
@@ -115,6 +117,29 @@ TEST_F(IndicatorExportsTest, DestroyingThroughAnotherFactoryDeletesNothing) {
   EXPECT_FALSE(Lists(x_, ma_));
   EXPECT_FALSE(Lists(y_, ma_));
   QBCoordinateAxisScroll(x_, 30);  // the axes walk only live indicators
+}
+
+// Handles of a destroyed factory's indicators are refused, whichever charts
+// live beside it.
+TEST_F(IndicatorExportsTest, HandlesOfADestroyedFactoryAreRefused) {
+  CQBFactory* g = Make(1, UNIT_MINUTE, "doomed");
+  Feed(g, Minutes({0, 1, 2}, {1, 2, 3}, {1, 2, 3}), UNIT_MINUTE);
+  IQBChartIndicator* ma = QBIndicatorCreateMovingAverage(g, nullptr, nullptr, 2, PRICE_CLOSE, nullptr);
+  ma->Calculate(0, 2);
+  ASSERT_NE(QBIndicatorGetMovingAverage(ma, 2), nullptr);
+  for (int i = 0; i < 5; ++i) Make(1, UNIT_MINUTE, ("beside" + std::to_string(i)).c_str());
+  volatile uintptr_t staleCandles = reinterpret_cast<uintptr_t>(Candles(g));
+  volatile uintptr_t staleAverage = reinterpret_cast<uintptr_t>(ma);
+  QBFactoryDestory(g);
+  factories_.erase(std::find(factories_.begin(), factories_.end(), g));
+  IQBChartIndicator* candles = reinterpret_cast<IQBChartIndicator*>(staleCandles);
+  IQBChartIndicator* average = reinterpret_cast<IQBChartIndicator*>(staleAverage);
+  EXPECT_EQ(QBIndicatorGetCandlestickData(candles, 1), nullptr);
+  EXPECT_EQ(QBIndicatorGetMovingAverage(average, 2), nullptr);
+  EXPECT_EQ(QBIndicatorGetLastIndex(average), 0);
+  QBSetIndicatorAxis(average, x_, y_);
+  QBIndicatorDestory(f_, average);
+  EXPECT_NE(QBIndicatorGetMovingAverage(ma_, 3), nullptr);
 }
 
 // New axes take the indicator off the old ones, which may then go first.

@@ -111,6 +111,28 @@ inline bool SameRecord(const void* a, const void* b, size_t size) {
   return true;
 }
 
+// The value range of [begin, end] asked of the indicator (which calculates
+// first) equals the one merged record by record with its MergeMinMax
+// afterwards: the first record found merged as first, then every record.
+inline void ExpectRangeOfRecords(IQBChartIndicator& indicator, int begin, int end, const std::string& what) {
+  double high = -7.0;
+  double low = -7.0;
+  const bool found = indicator.GetMinMax(begin, end, &high, &low);
+  double max = 0.0;
+  double min = 0.0;
+  bool first = true;
+  for (int i = begin; i <= end; ++i) {
+    if (!indicator.GetData(i)) continue;
+    if (first) indicator.MergeMinMax(&max, &min, i, true);
+    first = false;
+    indicator.MergeMinMax(&max, &min, i, false);
+  }
+  ASSERT_EQ(found, !first) << what;
+  if (first) return;
+  EXPECT_EQ(std::memcmp(&high, &max, sizeof max), 0) << what << ": " << high << " vs " << max;
+  EXPECT_EQ(std::memcmp(&low, &min, sizeof min), 0) << what << ": " << low << " vs " << min;
+}
+
 // Calculates both indicators over the same range and compares every record.
 inline void ExpectSameRecords(IQBChartIndicator& run, IQBChartIndicator& perIndex, int begin, int end,
                               size_t dataSize, const std::string& what) {

@@ -291,6 +291,9 @@ TEST_P(RunEquivalence, RunsStoreTheBitsOfIndexByIndex) {
     Keep keep;
     std::unique_ptr<IQBChartIndicator> run = c.make(bars, false, keep);
     std::unique_ptr<IQBChartIndicator> perIndex = c.make(bars, true, keep);
+    // The first value range of a fresh indicator is measured as it stores.
+    std::unique_ptr<IQBChartIndicator> measured = c.make(bars, false, keep);
+    ExpectRangeOfRecords(*measured, -5, 9004, what + ", measured from nothing");
     ExpectSameRecords(*run, *perIndex, -5, 9004, c.dataSize, what + ", from nothing");
     ASSERT_GT(run->GetCount(), 0) << what;
 
@@ -304,6 +307,7 @@ TEST_P(RunEquivalence, RunsStoreTheBitsOfIndexByIndex) {
       bars->At(i) = more.At(i);
     }
     ExpectSameRecords(*run, *perIndex, 8990, 9040, c.dataSize, what + ", extended");
+    ExpectRangeOfRecords(*measured, -5, 9040, what + ", measured again");
 
     // Older bars in front.
     qbtest::TestBars older;

@@ -159,12 +159,18 @@ TEST_P(SubstituteExtension, PushesReachTheLatestRegistrationOfAnAccount) {
 
   SessionRecorder first;
   SessionRecorder second;
-  ASSERT_EQ(createEx("flow/")->RegisterSpi("8003", &first), 0);
+  FuturesExtensionApi* older = createEx("flow/");
+  ASSERT_EQ(older->RegisterSpi("8003", &first), 0);
   ASSERT_EQ(createEx("flow/")->RegisterSpi("8003", &second), 0);
   ASSERT_EQ(c->qbsub_ext_push(1, "8003", 3, nullptr, 0, 0, nullptr, 0, 1), 0);
   idle();
   EXPECT_TRUE(first.log.events().empty());
   EXPECT_EQ(second.log.names(), std::vector<std::string>{"event"});
+  // The old session stopping its object late leaves the new one reached.
+  ASSERT_EQ(older->RegisterSpi("8003", nullptr), 0);
+  ASSERT_EQ(c->qbsub_ext_push(1, "8003", 3, nullptr, 0, 0, nullptr, 0, 1), 0);
+  idle();
+  EXPECT_EQ(second.log.names(), (std::vector<std::string>{"event", "event"}));
   api->Release();
 }
 

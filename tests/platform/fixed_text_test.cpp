@@ -28,3 +28,16 @@ TEST(FixedText, FitsAndFieldLength) {
   char unterminated[4] = {'a', 'b', 'c', 'd'};
   EXPECT_EQ(platform::fieldLength(unterminated), 4u);
 }
+
+TEST(FixedText, FillsRecordFieldsToTheirWidthWithoutTerminator) {
+  char field[4];
+  std::memset(field, 'x', sizeof field);
+  EXPECT_TRUE(platform::fillField(field, "ab"));
+  EXPECT_EQ(std::memcmp(field, "ab\0\0", 4), 0);  // zero-padded
+  EXPECT_TRUE(platform::fillField(field, "abcd"));
+  EXPECT_EQ(std::memcmp(field, "abcd", 4), 0);  // fills it, no terminator
+  EXPECT_FALSE(platform::fillField(field, "abcde"));
+  EXPECT_EQ(std::memcmp(field, "abcd", 4), 0);
+  EXPECT_TRUE(platform::fillField(field, nullptr));
+  EXPECT_EQ(std::memcmp(field, "\0\0\0\0", 4), 0);
+}

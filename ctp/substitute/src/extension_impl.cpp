@@ -168,14 +168,16 @@ int SessionExtImpl::record(int slot, const std::string& args) {
 int SessionExtImpl::RegisterSpi(const char* userId, IQBFuturesTraderSpiEx* spi) {
   Front& front = Front::instance();
   std::lock_guard<std::mutex> lock(front.mutex);
-  userId_ = userId != nullptr ? userId : "";
+  // A null callback object stops this object only: it serves no account.
+  userId_ = userId != nullptr && spi != nullptr ? userId : "";
   // An older object of this account belongs to a session that is gone: its
   // callback object must not be reached any more.
-  for (SessionExtImpl* other : front.sessionExts)
-    if (other != this && other->userId_ == userId_) {
-      other->userId_.clear();
-      other->spi_.store(nullptr);
-    }
+  if (spi != nullptr)
+    for (SessionExtImpl* other : front.sessionExts)
+      if (other != this && other->userId_ == userId_) {
+        other->userId_.clear();
+        other->spi_.store(nullptr);
+      }
   spi_.store(spi);
   return record(0, userId_);
 }

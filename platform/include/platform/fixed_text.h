@@ -35,6 +35,20 @@ inline bool copyText(char* dst, std::size_t size, const char* src) {
   return src[n] == '\0';
 }
 
+// Fills a field of a packed request record: at most N bytes of src (null =
+// empty), the rest zeroed, and no terminator when the text fills the
+// field. Returns false when src was longer than the field and was cut.
+template <std::size_t N>
+inline bool fillField(char (&dst)[N], const char* src) {
+  std::size_t length = 0;  // up to N + 1: enough to tell whether it fits
+  if (src != nullptr)
+    while (length <= N && src[length] != '\0') ++length;
+  const std::size_t n = length < N ? length : N;
+  if (n > 0) std::memcpy(dst, src, n);
+  std::memset(dst + n, 0, N - n);
+  return length <= N;
+}
+
 // True when src (null counts as empty) fits an N-byte field with its terminator.
 template <std::size_t N>
 inline bool fitsText(const char* src) {
