@@ -10,14 +10,9 @@
 #include "books/combination_id.h"
 #include "books/field_text.h"
 #include "books/host_message_code.h"
+#include "books/position_arithmetic.h"
 #include "books/trade_calculate.h"
 #include "platform/fixed_text.h"
-
-namespace {
-constexpr double kSideMarginTolerance = 1e-7;
-
-char oppositeOf(char direction) { return direction == '0' ? '1' : '0'; }
-}  // namespace
 
 std::vector<PositionDetailCopy*> CTradeCalculate::collectCombinationDetails(const char* instrumentId, char direction,
                                                                             char hedgeFlag, const char* combInstrumentId,
@@ -47,7 +42,7 @@ void CTradeCalculate::settleCombinationMatches() {
     if (!splitCombinationId(m->CombInstrumentID, leg1, leg2)) continue;
     const bool firstLeg = fieldText(m->InstrumentID) == leg1;
     const char* other = firstLeg ? leg2 : leg1;
-    const char direction = oppositeOf(m->Direction);
+    const char direction = oppositeDirection(m->Direction);
     const char hedgeFlag = m->HedgeFlag;
     const int closed = m->PreviousVolume - m->RemainingVolume;
     int left = closed;
@@ -99,12 +94,7 @@ void CTradeCalculate::settleCombinationMatches() {
           s.CombHistoryVolume -= closed;
           if (s.CombHistoryVolume < 0) s.CombHistoryVolume = 0;
         }
-        const double oldMargin = s.Margin, oldExchMargin = s.ExchMargin;
-        sideMargins(s, sideMarginPrice(s), kSideMarginTolerance, true);
-        FundChange change;
-        change.margin = s.Margin - oldMargin;
-        change.exchMargin = s.ExchMargin - oldExchMargin;
-        applyMarginSideRule(s, oldMargin, oldExchMargin, change);
+        const FundChange change = remarginSide(s);
         FundChange& sum = sums[direction == '0' ? 0 : 1];
         sum.margin += change.margin;
         sum.exchMargin += change.exchMargin;
@@ -138,7 +128,7 @@ void CTradeCalculate::applyCombinationMatch() {
     splitCombinationId(m->CombInstrumentID, leg1, leg2);
     const char* other = leg == leg1 ? leg2 : leg1;
     if (CThostFtdcInvestorPositionCombineDetailField* otherLeg = findCombinationLegForMatch(
-            other, oppositeOf(m->Direction), m->HedgeFlag, m->PreviousVolume, m->CombInstrumentID))
+            other, oppositeDirection(m->Direction), m->HedgeFlag, m->PreviousVolume, m->CombInstrumentID))
       otherLeg->TotalAmt = m->RemainingVolume;
   }
   pendingMatches_.clear();

@@ -9,6 +9,7 @@
 #include "books/host_message_code.h"
 #include "books/instrument_book.h"
 #include "books/market_subscription.h"
+#include "books/position_arithmetic.h"
 #include "books/trade_calculate.h"
 #include "platform/fixed_text.h"
 
@@ -139,7 +140,7 @@ void CTradeCalculate::onOrderEvent(CThostFtdcOrderField* order) {
 
 void CTradeCalculate::applyFrozenCloseVolumes(char hedgeFlag, char direction, const char* instrumentId,
                                               int historyVolume, int todayVolume, PendingPosts& posts) {
-  const char closed = direction == '0' ? '1' : '0';
+  const char closed = oppositeDirection(direction);
   auto reserve = [&](PositionSide* side, const char* id) {
     side->TodayCloseable -= todayVolume;
     side->HistoryCloseable -= historyVolume;

@@ -8,23 +8,12 @@
 #include "books/field_text.h"
 #include "books/host_message_code.h"
 #include "books/instrument_book.h"
-#include "books/market_data_store.h"
+#include "books/position_arithmetic.h"
+#include "books/stored_prices.h"
 #include "books/trade_calculate.h"
 #include "platform/fixed_text.h"
 
 namespace {
-constexpr double kNoPrice = 1.7e308;
-
-double storedLastPrice(const char* instrumentId) {
-  MarketDataRecord record;
-  if (!getMarketDataStore().copyMarketData(instrumentId, &record)) return 0;
-  return record.depth.LastPrice <= kNoPrice ? record.depth.LastPrice : 0;
-}
-
-double weighted(double volume, double price, double heldVolume, double heldPrice) {
-  const double total = volume + heldVolume;
-  return total != 0 ? (volume * price + heldVolume * heldPrice) / total : 0;
-}
 
 // The first detail to reach a side names it and sets its prices.
 void initialiseSide(PositionSide& s, const CThostFtdcInvestorPositionDetailField& d, const char* productId,
@@ -66,20 +55,20 @@ void initialiseSide(PositionSide& s, const CThostFtdcInvestorPositionDetailField
   s.PositionProfit = d.PositionProfitByDate;
   s.CloseVolume = d.CloseVolume;
   platform::copyText(s.UserID, userId);
-  s.LastPrice = storedLastPrice(fieldText(d.InstrumentID).c_str());
+  s.LastPrice = storedPrice(fieldText(d.InstrumentID).c_str(), &CThostFtdcDepthMarketDataField::LastPrice);
 }
 
 void accumulateSide(PositionSide& s, const CThostFtdcInvestorPositionDetailField& d, bool today, bool todayApart,
                     bool firstLeg) {
   if (today) {
-    s.TodayOpenAvgPrice = weighted(d.Volume, d.OpenPrice, s.TodayPosition, s.TodayOpenAvgPrice);
+    s.TodayOpenAvgPrice = weightedPrice(d.Volume, d.OpenPrice, s.TodayPosition, s.TodayOpenAvgPrice);
     s.TodayMargin += d.Margin;
     s.TodayExchMargin += d.ExchMargin;
     s.TodayPositionProfit += d.PositionProfitByDate;
     s.TodayPosition += d.Volume;
     (todayApart ? s.TodayCloseable : s.HistoryCloseable) += d.Volume;
     if (firstLeg) {
-      s.CombTodayAvgPrice = weighted(d.Volume, d.OpenPrice, s.CombTodayVolume, s.CombTodayAvgPrice);
+      s.CombTodayAvgPrice = weightedPrice(d.Volume, d.OpenPrice, s.CombTodayVolume, s.CombTodayAvgPrice);
       s.CombTodayVolume += d.Volume;
     }
   } else {
@@ -90,17 +79,16 @@ void accumulateSide(PositionSide& s, const CThostFtdcInvestorPositionDetailField
     s.PreSettlementPrice = d.LastSettlementPrice;
     if (firstLeg) s.CombHistoryVolume += d.Volume;
   }
-  s.OpenAvgPrice = weighted(d.Volume, d.OpenPrice, s.Position, s.OpenAvgPrice);
+  s.OpenAvgPrice = weightedPrice(d.Volume, d.OpenPrice, s.Position, s.OpenAvgPrice);
   s.Position += d.Volume;
   s.Margin += d.Margin;
   s.ExchMargin += d.ExchMargin;
   s.CloseProfit += d.CloseProfitByDate;
   s.PositionProfit += d.PositionProfitByDate;
   s.CloseVolume += d.CloseVolume;
-  s.PositionPrice = s.Position != 0 ? ((s.Position - s.TodayPosition) * s.LastSettlementPrice +
-                                       s.TodayPosition * s.TodayOpenAvgPrice) /
-                                          s.Position
-                                    : 0;
+  s.PositionPrice = averageOver((s.Position - s.TodayPosition) * s.LastSettlementPrice +
+                                    s.TodayPosition * s.TodayOpenAvgPrice,
+                                s.Position);
 }
 }  // namespace
 

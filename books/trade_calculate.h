@@ -379,6 +379,9 @@ class CTradeCalculate {
   void splitTradeCommission(TradeRecord* record, TradeSummaryRecord* summary);
   void openPosition(const CThostFtdcTradeField& trade, TradeEffect& effect);
   void closePosition(const CThostFtdcTradeField& trade, TradeEffect& effect);
+  // Margins of a side at the margin price rule, and what the change does
+  // to the fund (positionsMutex held).
+  FundChange remarginSide(PositionSide& side);
   bool bookPositionDetail(const CThostFtdcInvestorPositionDetailField& detail, bool postPosition,
                           FundChange* change);
   // Turns the other legs' combination details of the pending matches into

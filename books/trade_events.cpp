@@ -2,28 +2,19 @@
 // detail; a closing trade takes volume from the open details of the other
 // side, oldest first, and yields the close profit. Then the side, the fund
 // and the statistics follow, and the combination legs the close touched.
+#include <memory>
 #include <string>
 
 #include "books/exchanges.h"
 #include "books/field_text.h"
 #include "books/host_message_code.h"
-#include "books/market_data_store.h"
+#include "books/position_arithmetic.h"
+#include "books/stored_prices.h"
 #include "books/trade_calculate.h"
 #include "platform/fixed_text.h"
 
 namespace {
-constexpr double kNoPrice = 1.7e308;
 constexpr double kSideMarginTolerance = 1e-7;
-
-char oppositeOf(char direction) { return direction == '0' ? '1' : '0'; }
-
-double ratio(double amount, double volume) { return volume != 0 ? amount / volume : 0; }
-
-double preSettlementPrice(const char* instrumentId) {
-  MarketDataRecord record;
-  if (!getMarketDataStore().copyMarketData(instrumentId, &record)) return 0;
-  return record.depth.PreSettlementPrice <= kNoPrice ? record.depth.PreSettlementPrice : 0;
-}
 
 // What the closing walk took from the details.
 struct ClosedVolumes {
@@ -87,7 +78,7 @@ void CTradeCalculate::openPosition(const CThostFtdcTradeField& t, TradeEffect& e
   platform::copyText(d.OpenDate, tradingDay().c_str());
   d.Volume = t.Volume;
   d.OpenPrice = t.Price;
-  d.LastSettlementPrice = preSettlementPrice(I);
+  d.LastSettlementPrice = storedPrice(I, &CThostFtdcDepthMarketDataField::PreSettlementPrice);
 
   if (t.TradeType == '4') {
     // A leg of a combination order: the combination holds it too.
@@ -129,7 +120,7 @@ void CTradeCalculate::openPosition(const CThostFtdcTradeField& t, TradeEffect& e
 }
 
 void CTradeCalculate::closePosition(const CThostFtdcTradeField& t, TradeEffect& effect) {
-  const char S = oppositeOf(t.Direction);
+  const char S = oppositeDirection(t.Direction);
   effect.sideDirection = S;
   const std::string instrumentId = fieldText(t.InstrumentID);
   const char* I = instrumentId.c_str();
@@ -199,7 +190,7 @@ void CTradeCalculate::closePosition(const CThostFtdcTradeField& t, TradeEffect& 
     }
     if (match) {
       // The combination position is held in its first leg's direction.
-      const char direction = legIndexOf(match->CombInstrumentID, I) == 0 ? match->Direction : oppositeOf(match->Direction);
+      const char direction = legIndexOf(match->CombInstrumentID, I) == 0 ? match->Direction : oppositeDirection(match->Direction);
       CombinationPosition* held = nullptr;
       {
         std::lock_guard<std::mutex> lock(combinationPositionsMutex);
@@ -226,11 +217,11 @@ void CTradeCalculate::closePosition(const CThostFtdcTradeField& t, TradeEffect& 
     if (side != nullptr && side->InstrumentID[0] != '\0') {
       PositionSide& s = *side;
       const int position = s.Position, todayPosition = s.TodayPosition;
-      s.OpenAvgPrice = ratio(position * s.OpenAvgPrice - closed.todayAmount - closed.historyAmount, position - matched);
+      s.OpenAvgPrice = averageOver(position * s.OpenAvgPrice - closed.todayAmount - closed.historyAmount, position - matched);
       s.Position = position - matched;
       s.TodayPosition = todayPosition - closed.todayVolume;
-      s.TodayOpenAvgPrice = ratio(todayPosition * s.TodayOpenAvgPrice - closed.todayAmount, s.TodayPosition);
-      s.PositionPrice = ratio((s.Position - s.TodayPosition) * s.LastSettlementPrice + s.TodayPosition * s.TodayOpenAvgPrice,
+      s.TodayOpenAvgPrice = averageOver(todayPosition * s.TodayOpenAvgPrice - closed.todayAmount, s.TodayPosition);
+      s.PositionPrice = averageOver((s.Position - s.TodayPosition) * s.LastSettlementPrice + s.TodayPosition * s.TodayOpenAvgPrice,
                               s.Position);
       s.CloseVolume += matched;
       s.CloseProfit += closed.closeProfit;
@@ -244,19 +235,23 @@ void CTradeCalculate::closePosition(const CThostFtdcTradeField& t, TradeEffect& 
 
       const int combToday = s.CombTodayVolume;
       s.CombTodayVolume = combToday - closed.combTodayVolume;
-      s.CombTodayAvgPrice = ratio(combToday * s.CombTodayAvgPrice - closed.combTodayAmount, s.CombTodayVolume);
+      s.CombTodayAvgPrice = averageOver(combToday * s.CombTodayAvgPrice - closed.combTodayAmount, s.CombTodayVolume);
       s.CombHistoryVolume -= closed.combHistoryVolume;
 
-      const double oldMargin = s.Margin, oldExchMargin = s.ExchMargin;
-      sideMargins(s, sideMarginPrice(s), kSideMarginTolerance, true);
-      FundChange change;
-      change.margin = s.Margin - oldMargin;
-      change.exchMargin = s.ExchMargin - oldExchMargin;
-      applyMarginSideRule(s, oldMargin, oldExchMargin, change);
-      effect.margins = change;
+      effect.margins = remarginSide(s);
       s.TotalProfit = s.CloseProfit + s.PositionProfit;
     }
     if (side != nullptr) updatePositionValue(t.HedgeFlag, I);
   }
   if (side != nullptr) postMessage(MSG_POSITION, nullptr, side, true);
+}
+
+CTradeCalculate::FundChange CTradeCalculate::remarginSide(PositionSide& side) {
+  const double oldMargin = side.Margin, oldExchMargin = side.ExchMargin;
+  sideMargins(side, sideMarginPrice(side), kSideMarginTolerance, true);
+  FundChange change;
+  change.margin = side.Margin - oldMargin;
+  change.exchMargin = side.ExchMargin - oldExchMargin;
+  applyMarginSideRule(side, oldMargin, oldExchMargin, change);
+  return change;
 }

@@ -8,15 +8,9 @@
 #include "books/field_text.h"
 #include "books/host_message_code.h"
 #include "books/instrument_book.h"
+#include "books/position_arithmetic.h"
 #include "books/trade_calculate.h"
 #include "platform/fixed_text.h"
-
-namespace {
-double weightedPrice(double volume, double price, double heldVolume, double heldPrice) {
-  const double total = volume + heldVolume;
-  return total > 0 ? (volume * price + heldVolume * heldPrice) / total : 0;
-}
-}  // namespace
 
 double CTradeCalculate::storeTrade(const CThostFtdcTradeField& trade) {
   const std::string instrumentId = fieldText(trade.InstrumentID);
@@ -92,7 +86,7 @@ void CTradeCalculate::splitTradeCommission(TradeRecord* record, TradeSummaryReco
     } else {
       // Elsewhere the lots opened today in the other direction are closed
       // first, at the close-today ratios.
-      const char opened = t.Direction == '0' ? '1' : '0';
+      const char opened = oppositeDirection(t.Direction);
       TradeSummaryRecord* opening = findTradeSummary(instrumentId.c_str(), opened, '0', t.HedgeFlag);
       if (opening == nullptr) {
         record->TodayVolume = 0;
