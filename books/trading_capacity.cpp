@@ -10,13 +10,11 @@
 #include "books/field_text.h"
 #include "books/instrument_book.h"
 #include "books/market_data_store.h"
+#include "books/position_arithmetic.h"
 #include "books/trade_calculate.h"
 
 namespace {
 constexpr double kTolerance = 1e-7;
-
-// An order of direction d closes the other side.
-char closingSide(char direction) { return direction == '0' ? '1' : '0'; }
 
 bool sideFilled(const PositionSide* side) { return side != nullptr && side->InstrumentID[0] != '\0'; }
 
@@ -37,7 +35,7 @@ void setOutput(int* out, int value) {
 
 char CTradeCalculate::GetOffsetFlagByFilter(char hedgeFlag, char direction, const char* instrumentId) {
   std::lock_guard<std::mutex> lock(positionsMutex);
-  const PositionSide* side = positions.findOrCreatePosition(closingSide(direction), hedgeFlag, instrumentId);
+  const PositionSide* side = positions.findOrCreatePosition(oppositeDirection(direction), hedgeFlag, instrumentId);
   if (!sideFilled(side) || side->Position <= 0) return '0';
   // Where the exchange keeps today's lots apart they are closed first.
   if (isTodayPositionExchange(fieldText(side->ExchangeID).c_str()) && side->TodayCloseable > 0) return '3';
@@ -80,7 +78,7 @@ int CTradeCalculate::maxOpenVolume(char hedgeFlag, char direction, const char* i
 void CTradeCalculate::closeVolumes(char hedgeFlag, char direction, const char* instrumentId, int& closeToday,
                                    int& close) {
   closeToday = close = 0;
-  const char side = closingSide(direction);
+  const char side = oppositeDirection(direction);
   if (isCombinationInstrument(instrumentId)) {
     std::lock_guard<std::mutex> lock(combinationPositionsMutex);
     const CombinationPosition* combination = findCombinationPosition(instrumentId, side);

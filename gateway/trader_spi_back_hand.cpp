@@ -5,6 +5,7 @@
 #include "books/exchanges.h"
 #include "books/field_text.h"
 #include "books/instrument_book.h"
+#include "books/position_arithmetic.h"
 #include "gateway/session_prices.h"
 #include "gateway/trader_spi.h"
 
@@ -46,7 +47,7 @@ int CTraderSpi::BackHand(const char* instrumentId, char direction, char hedgeFla
   std::lock_guard<std::mutex> lock(book.positionsMutex);
   const PositionSide* side = book.positions.findOrCreatePosition(direction, hedgeFlag, instrumentId);
   if (side == nullptr) return -1;
-  const char orderDirection = direction == '0' ? '1' : '0';
+  const char orderDirection = oppositeDirection(direction);
   double price = 0;
   if (!reversePrice(instrumentId, orderDirection == '1', mode, price)) return -1;
   const bool keepsToday = isTodayPositionExchange(fieldText(side->ExchangeID).c_str());

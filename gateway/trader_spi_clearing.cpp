@@ -8,14 +8,14 @@
 #include "books/exchanges.h"
 #include "books/field_text.h"
 #include "books/instrument_book.h"
-#include "books/market_data_store.h"
+#include "books/position_arithmetic.h"
+#include "books/stored_prices.h"
 #include "gateway/manager.h"
 #include "gateway/session_prices.h"
 #include "gateway/trader_spi.h"
 
 namespace {
 using session_prices::kLeastPrice;
-constexpr double kNoPrice = 1.7e308;
 constexpr char kContinuousTrading = '2';
 
 // Lots a side closes with close-today (today) and with an ordinary close
@@ -47,9 +47,6 @@ bool passesExchangeFilter(int filter, const CThostFtdcInstrumentField& instrumen
   }
 }
 
-// A long side is closed by selling, a short one by buying.
-char closingDirection(const PositionSide& side) { return side.Direction == '0' ? '1' : '0'; }
-
 // The product's last status as the status session heard it; without that
 // session or an entry the product is not trading.
 bool inContinuousTrading(const char* productId) {
@@ -63,14 +60,6 @@ bool inContinuousTrading(const char* productId) {
 // The exchanges whose sides wait for continuous trading.
 bool statusGated(const std::string& exchange) {
   return exchange == "CFFEX" || exchange == "SHFE" || exchange == "CZCE" || exchange == "DCE";
-}
-
-// The best price on the other side of the pushed book, read directly.
-bool storedBestPrice(const char* instrumentId, bool sell, double& price) {
-  MarketDataRecord r;
-  if (!getMarketDataStore().copyMarketData(instrumentId, &r)) return false;
-  price = sell ? r.depth.BidPrice1 : r.depth.AskPrice1;
-  return !(price > kNoPrice);
 }
 
 std::string clearingOrderKey(int frontId, int sessionId, int orderRef) {
@@ -104,10 +93,13 @@ int CTraderSpi::ClearPosition(int basis, int priceMode, int exchangeFilter) {
     }
     int today = 0, other = 0;
     if (!closeVolumes(side, basis, today, other)) return -1;
-    const char direction = closingDirection(side);
+    const char direction = oppositeDirection(side.Direction);
     const bool market = priceMode == 1;
-    double price = 0;
-    if (priceMode == 0 && !storedBestPrice(id.c_str(), direction == '1', price)) continue;
+    // The best price on the other side of the pushed book; other modes have none.
+    const double price =
+        priceMode == 0 ? storedPrice(id.c_str(), direction == '1' ? &CThostFtdcDepthMarketDataField::BidPrice1
+                                                                  : &CThostFtdcDepthMarketDataField::AskPrice1)
+                       : 0;
     if (!market && price < kLeastPrice) continue;
     const char hedge[2] = {side.HedgeFlag, '\0'};
     auto close = [&](const char* offset, int volume) {
@@ -147,7 +139,7 @@ int CTraderSpi::clearTradingSides(int basis, int priceMode, const SideFilter& pa
     if (statusGated(exchange) && !inContinuousTrading(fieldText(side.ProductID).c_str())) continue;
     int today = 0, other = 0;
     if (!closeVolumes(side, basis, today, other)) return -1;
-    const char direction = closingDirection(side);
+    const char direction = oppositeDirection(side.Direction);
     const bool sell = direction == '1';
     double price = 0;
     if (priceMode == 0 && !(sell ? session_prices::bid(id.c_str(), &price) : session_prices::ask(id.c_str(), &price)))
