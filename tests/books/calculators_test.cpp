@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "books/market_prices.h"
 #include "books/trade_calculate.h"
@@ -141,6 +143,31 @@ TEST_F(Calculators, ProfitAgainstTheStoredLastPrice) {
   EXPECT_FALSE(book.calcProfitAtStorePrice('0', "", profit, 3000, 2));
   EXPECT_EQ(profit, 0);
   market_prices::setSessionPresent(false);
+}
+
+}  // namespace
+
+namespace {
+
+// The exchange-margin answer changes an instrument's ratios in place while
+// the margin calculations read them on other threads: a reader gets both
+// ratios of one answer, never one of each.
+TEST(InstrumentMarginRatios, ReadersNeverSeeHalfAnUpdate) {
+  calctest::instrument("cl_ratio", 10, 10, 0.1, 0.1);
+  std::atomic<bool> stop{false};
+  std::thread writer([&] {
+    for (int i = 0; !stop; ++i) {
+      const double r = i % 2 == 0 ? 0.1 : 0.2;
+      getDataInstrument().setMarginRatios("cl_ratio", r, r);
+    }
+  });
+  for (int i = 0; i < 20000; ++i) {
+    double longRatio = 0, shortRatio = 0;
+    ASSERT_TRUE(getDataInstrument().getMarginRatios("cl_ratio", longRatio, shortRatio));
+    ASSERT_EQ(longRatio, shortRatio);
+  }
+  stop = true;
+  writer.join();
 }
 
 }  // namespace
