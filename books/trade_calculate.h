@@ -175,6 +175,29 @@ class CTradeCalculate {
                                                                          char hedgeFlag, int volume,
                                                                          const char* combInstrumentId) const;
 
+  // Copies of every filled side in key order, long before short, read under
+  // positionsMutex (trade_containers.cpp).
+  std::vector<PositionSide> filledSideCopies() const;
+
+  // --- trading-capacity questions (trading_capacity.cpp) -------------------
+  // Direction is that of the order the host means to place; it closes the
+  // other side. Host threads; each lookup holds its container's mutex only
+  // for the read. Null outputs are left out.
+  // '0' open, '1' close, '3' close today (first where the exchange keeps
+  // today's lots apart).
+  char GetOffsetFlagByFilter(char hedgeFlag, char direction, const char* instrumentId);
+  // All three outputs, set to 0 first.
+  void AccountInvestorOffset(char hedgeFlag, char direction, const char* instrumentId, int* maxOpen,
+                             int* closeToday, int* close, double price);
+  // Lots the available funds open at price (a combination at its first
+  // leg's last settlement): 0 until margin and commission rates are known.
+  void AccountInvestorOpenVolume(char hedgeFlag, char direction, const char* instrumentId, int* maxOpen,
+                                 double price);
+  // Closable lots with close-today and with an ordinary close; a
+  // combination has only the latter.
+  void AccountInvestorCloseVolume(char hedgeFlag, char direction, const char* instrumentId, int* closeToday,
+                                  int* close);
+
   // --- registered orders (registered_orders.cpp; callers hold ordersMutex) --
   // Files the order under its OrderSysID; false when it has none or the id
   // is filed already.
@@ -330,6 +353,8 @@ class CTradeCalculate {
   // Adds a change to the fund by the side's direction (fundMutex held).
   static void addMarginChange(FundRecord& f, char direction, const FundChange& change);
 
+  int maxOpenVolume(char hedgeFlag, char direction, const char* instrumentId, double price);
+  void closeVolumes(char hedgeFlag, char direction, const char* instrumentId, int& closeToday, int& close);
   void handleEvent(BookEvent& event);
   // The book's trading day, from the login answer.
   std::string tradingDay() const;

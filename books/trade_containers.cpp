@@ -33,3 +33,13 @@ bool CTradeCalculate::insertTradeSummary(TradeSummaryRecord* record) {
   summaries.emplace(key, record);
   return true;
 }
+
+std::vector<PositionSide> CTradeCalculate::filledSideCopies() const {
+  std::lock_guard<std::mutex> lock(positionsMutex);
+  std::vector<PositionSide*> sides;
+  positions.listAllPositions(sides);
+  std::vector<PositionSide> copies;
+  copies.reserve(sides.size());
+  for (const PositionSide* side : sides) copies.push_back(*side);
+  return copies;
+}

@@ -1,6 +1,5 @@
 #include "books/rate_manager.h"
 #include "gateway/manager.h"
-#include "gateway/pending_parts.h"
 #include "gateway/split_first.h"
 #include "gateway/trader_spi.h"
 
@@ -41,19 +40,19 @@ int Manager::fanOut(const char* userId, Op op) {
 // means every exchange.
 int Manager::ClearPosition(const char* userId, int basis, int priceMode, int exchangeFilter) {
   if (priceMode < 0) return -1;
-  return fanOut(userId, [&](CTraderSpi& s) { return pending::clearPosition(s, basis, priceMode, exchangeFilter); });
+  return fanOut(userId, [&](CTraderSpi& s) { return s.ClearPosition(basis, priceMode, exchangeFilter); });
 }
 
 int Manager::ClearPositionByExchangeStatus(const char* userId, int basis, int priceMode, int exchangeFilter) {
   if (priceMode < 0) return -1;
   return fanOut(userId, [&](CTraderSpi& s) {
-    return pending::clearPositionByExchangeStatus(s, basis, priceMode, exchangeFilter);
+    return s.ClearPositionByExchangeStatus(basis, priceMode, exchangeFilter);
   });
 }
 
 int Manager::ClearPositionByProducts(const char* userId, int basis, int priceMode, const char* products) {
   if (priceMode < 0) return -1;
-  return fanOut(userId, [&](CTraderSpi& s) { return pending::clearPositionByProducts(s, basis, priceMode, products); });
+  return fanOut(userId, [&](CTraderSpi& s) { return s.ClearPositionByProducts(basis, priceMode, products); });
 }
 
 int Manager::BackHand(const char* userIds, const char* instrumentId, int direction, int hedgeFlag, int mode) {
@@ -62,7 +61,7 @@ int Manager::BackHand(const char* userIds, const char* instrumentId, int directi
   forEachListItem(userIds, [&](const char* item) {
     CTraderSpi* s = getTrader(item);
     if (s == nullptr) return;
-    if (pending::backHand(*s, instrumentId, static_cast<char>(direction), static_cast<char>(hedgeFlag), mode) != 0)
+    if (s->BackHand(instrumentId, static_cast<char>(direction), static_cast<char>(hedgeFlag), mode) != 0)
       result = -1;
   });
   return result;

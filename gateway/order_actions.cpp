@@ -1,8 +1,8 @@
 #include <string>
 
 #include "books/instrument_book.h"
-#include "books/market_prices.h"
 #include "gateway/order_request_texts.h"
+#include "gateway/session_prices.h"
 #include "gateway/trader_spi.h"
 #include "platform/fixed_text.h"
 
@@ -39,11 +39,8 @@ int CTraderSpi::ReqCancelOrderAction(const char* orderSysId, const char* exchang
 int CTraderSpi::ReqCancelOrderActionInUpperOrLower(const char* orderSysId, const char* exchangeId,
                                                    const char* instrumentId, char direction) {
   if (!hasTradingApi()) return kNoTradingApi;
-  // Without a market-data session no instrument counts as at its limit.
-  if (market_prices::sessionPresent()) {
-    if (direction == '1' && market_prices::isAtLowerLimit(instrumentId)) return -1;
-    if (direction == '0' && market_prices::isAtUpperLimit(instrumentId)) return -1;
-  }
+  if (direction == '1' && session_prices::atLowerLimit(instrumentId)) return -1;
+  if (direction == '0' && session_prices::atUpperLimit(instrumentId)) return -1;
   const std::string exchange = exchangeId != nullptr ? exchangeId : "";
   if (exchange == "CFFEX" && getDataInstrument().isForwardInstrument(instrumentId)) return -1;
   return ReqCancelOrderAction(orderSysId, exchangeId);

@@ -4,8 +4,8 @@
 #include "books/field_text.h"
 #include "books/instrument_book.h"
 #include "books/market_data_store.h"
-#include "books/market_prices.h"
 #include "gateway/order_request_texts.h"
+#include "gateway/session_prices.h"
 #include "gateway/trader_spi.h"
 #include "platform/fixed_text.h"
 
@@ -13,20 +13,6 @@ namespace {
 constexpr int kUnknownPiece = 1000;
 constexpr int kNoLimitPiece = 100000;
 constexpr int kLimitBandPiece = 500;
-constexpr int kNoMarketPrice = 104;
-
-using PriceReader = bool (*)(const char*, double*);
-
-// Market prices as the session sees them: none without a market-data session.
-bool sessionPrice(PriceReader read, const char* instrumentId, double* out) {
-  *out = 0;
-  return market_prices::sessionPresent() && read(instrumentId, out);
-}
-
-bool aggressivePrice(const char* instrumentId, char direction, double* out) {
-  return sessionPrice(direction == '0' ? market_prices::getMarketBuyPrice : market_prices::getMarketSellPrice,
-                      instrumentId, out);
-}
 
 bool isExchange(const CThostFtdcInstrumentField* instrument, std::initializer_list<const char*> names) {
   if (instrument == nullptr) return false;
@@ -86,14 +72,14 @@ int CTraderSpi::insertLimitOrder(const char* instrumentId, char direction, const
   double price = limitPrice;
   if (priceMode != '0') {
     const bool buy = direction == '0';
-    if (!sessionPrice(buy ? market_prices::getAskPrice : market_prices::getBidPrice, instrumentId, &price))
+    if (!(buy ? session_prices::ask(instrumentId, &price) : session_prices::bid(instrumentId, &price)))
       return kNoMarketPrice;
     if (!getMarketDataStore().checkPriceInBand(instrumentId, price)) return kNoMarketPrice;
     if (ticks != 0) {
       price += buy ? ticks * tick : -ticks * tick;
       double bound = 0;
-      if (sessionPrice(market_prices::getMarketBuyPrice, instrumentId, &bound) && price > bound) price = bound;
-      if (sessionPrice(market_prices::getMarketSellPrice, instrumentId, &bound) && price < bound) price = bound;
+      if (session_prices::marketBuy(instrumentId, &bound) && price > bound) price = bound;
+      if (session_prices::marketSell(instrumentId, &bound) && price < bound) price = bound;
     }
   }
   CThostFtdcInputOrderField order =
@@ -141,7 +127,7 @@ int CTraderSpi::insertMarketOrder(const char* instrumentId, char direction, cons
     return sendOrderPieces(order, volume, piece);
   }
   double price = 0;
-  if (instrument != nullptr && !aggressivePrice(instrumentId, direction, &price)) return -1;
+  if (instrument != nullptr && !session_prices::aggressive(instrumentId, direction, &price)) return -1;
   return insertLimitOrder(instrumentId, direction, combOffsetFlag, volume, combHedgeFlag, '0', 0, price);
 }
 
@@ -149,7 +135,7 @@ int CTraderSpi::insertMarketOrderIfPriced(const char* instrumentId, char directi
                                           int volume, const char* combHedgeFlag) {
   if (!hasTradingApi()) return kNoTradingApi;
   double price = 0;
-  if (getDataInstrument().getInstrument(instrumentId) == nullptr || !aggressivePrice(instrumentId, direction, &price))
+  if (getDataInstrument().getInstrument(instrumentId) == nullptr || !session_prices::aggressive(instrumentId, direction, &price))
     return -1;
   return insertMarketOrder(instrumentId, direction, combOffsetFlag, volume, combHedgeFlag);
 }
@@ -158,7 +144,7 @@ int CTraderSpi::insertMarketOrderInUpperOrLower(const char* instrumentId, char d
                                                 int volume, const char* combHedgeFlag) {
   if (!hasTradingApi()) return kNoTradingApi;
   double price = 0;
-  if (getDataInstrument().getInstrument(instrumentId) == nullptr || !aggressivePrice(instrumentId, direction, &price))
+  if (getDataInstrument().getInstrument(instrumentId) == nullptr || !session_prices::aggressive(instrumentId, direction, &price))
     return -1;
   int result = 0;
   for (int remaining = volume; remaining > 0; remaining -= kLimitBandPiece)

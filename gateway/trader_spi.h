@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -20,6 +21,9 @@
 namespace platform {
 class DynamicLibrary;
 }
+
+// Order entry's answer when no usable market price exists.
+constexpr int kNoMarketPrice = 104;
 
 // The gateway's host trading day (empty without a gateway); the books count
 // days to expiry from it.
@@ -338,6 +342,28 @@ class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx, pub
   int ReqCancelOrderActionByFront(int frontId, int sessionId, const char* orderRef);
   int ReqUpdateOrderAction(const char* orderSysId, const char* exchangeId, double limitPrice, int volumeChange);
 
+  // --- clearing and reverse strategies (trader_spi_clearing.cpp, trader_spi_back_hand.cpp) ---
+  // One strategy of a session runs at a time (strategyMutex). Basis 0
+  // closes the closable volumes, 1 the position volumes; any other basis
+  // answers -1 on reaching a side (orders of earlier sides stay). Price mode
+  // 0 sends limit orders at the best price on the other side, 1 market
+  // orders; no limit order goes out without a price.
+  // Every filled side. Exchange filter, on the instrument's exchange: 0 all,
+  // 1 all but CFFEX, 2 CFFEX, 3 SGX, 4 HKEX, other values all; with a filter
+  // other than 0 a side of an unknown instrument is skipped.
+  int ClearPosition(int basis, int priceMode, int exchangeFilter);
+  // The sides whose product is in continuous trading (CFFEX, SHFE, CZCE and
+  // DCE are gated, other exchanges not); nothing while the session is not
+  // logged in or an earlier clearing order has not been answered.
+  int ClearPositionByExchangeStatus(int basis, int priceMode, int exchangeFilter);
+  // As ClearPositionByExchangeStatus, for the sides of the products of a
+  // "," list (an empty piece ends it), without an exchange filter.
+  int ClearPositionByProducts(int basis, int priceMode, const char* products);
+  // Closes the side of `direction` and opens its Position the other way;
+  // mode 0 limit orders at the best price, 1 market orders. -1 for an empty
+  // id, another mode or no price.
+  int BackHand(const char* instrumentId, char direction, char hedgeFlag, int mode);
+
   // --- parked orders (parked_orders.cpp) ---
   int ReqParkedNormalOrderInsert(const char* instrumentId, char direction, const char* combOffsetFlag, int volume,
                                  double limitPrice, const char* combHedgeFlag);
@@ -442,6 +468,16 @@ class CTraderSpi : public CThostFtdcTraderSpi, public IQBFuturesTraderSpiEx, pub
   std::string takeRateRequest(int requestId, bool isLast);
   template <typename Record>
   void queueTransfer(const Record* record, int resumeKind, int bookKind, bool dropErrors);
+
+  // The clearing that waits for its orders' answers; `pass` picks the sides.
+  using SideFilter = std::function<bool(const PositionSide&, const CThostFtdcInstrumentField&)>;
+  int clearTradingSides(int basis, int priceMode, const SideFilter& pass);
+  // Places one clearing order under clearingOrderKeysMutex, so its answer
+  // cannot be handled first, and keeps the key of an order that went out.
+  void placeClearingOrder(const std::function<int()>& place);
+  // One strategy of the session at a time: a second call sees the keys the
+  // first one kept.
+  std::mutex strategyMutex;
 
   struct AuthTexts {
     const char* oneTimePassword;

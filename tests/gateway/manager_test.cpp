@@ -148,8 +148,8 @@ TEST_F(GatewayManager, LoginsAndRemovalsFromManyThreads) {
 
 namespace {
 
-// Until the strategies exist a reached session answers -1, so the fan-out
-// results show which lists reach a session at all.
+// A reached session has no price for the instrument and answers -1, so the
+// fan-out results show which lists reach a session at all.
 TEST_F(GatewayManager, BackHandWalksTheListByTheWalkRule) {
   SetExPath("/nonexistent/");
   ReqUserLogin(1, "tcp://x", "A", "p", "b", "", "", "", 0);
